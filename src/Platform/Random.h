@@ -1,0 +1,14 @@
+#pragma once
+// The game's one source of ordinary random numbers. Its formulas were tuned
+// for a generator whose largest value is 32767, so this one returns 0..32767
+// whatever the C library's RAND_MAX is. Seeded once at start, seedable in tests.
+// (Particle emission has its own Mersenne Twister and does not use this.)
+
+namespace ZEK {
+
+constexpr int kRandomMax = 32767;
+
+void SeedRandom15(unsigned seed);
+int Random15();
+
+}  // namespace ZEK
