@@ -19,6 +19,6 @@ void ResetProgression() { ZEK::SaveJsonFile(ProgressionPath(), NewGameProgressio
 
 nlohmann::json LoadProgression() {
   nlohmann::json values;
-  if (!ZEK::LoadJsonFile(ProgressionPath(), values) || !values.is_object()) return NewGameProgression();
+  if (!ZEK::LoadJsonFile(ProgressionPath(), values) || !values.is_object()) return nullptr;
   return values;
 }

@@ -13,5 +13,5 @@ nlohmann::json NewGameProgression();
 // Writes the new-game values, replacing the file.
 void ResetProgression();
 
-// The stored values; the new-game values when the file is missing or malformed.
+// The stored values; null when the file is missing or does not hold an object.
 nlohmann::json LoadProgression();
