@@ -2,9 +2,11 @@
 
 namespace ZEK {
 
+// Lives for the whole process and is never destroyed, so singletons that outlive the entry's
+// DestroyAll (tests, an early exit) stay reachable rather than lost at static destruction.
 std::map<TypeRecord*, IBase*>& SingletonRegistry::Entries() {
-  static std::map<TypeRecord*, IBase*> entries;
-  return entries;
+  static auto* entries = new std::map<TypeRecord*, IBase*>();
+  return *entries;
 }
 
 IBase*& SingletonRegistry::Slot(TypeRecord* record) { return Entries()[record]; }

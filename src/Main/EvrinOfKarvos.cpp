@@ -1,1 +1,4 @@
-int main() { return 0; }
+// The game: starts in play mode.
+#include "Engine/Core/ProgramEntry.h"
+
+int main() { return ZEK::RunProgram(true); }

@@ -1,1 +1,4 @@
-int main() { return 0; }
+// The level editor: the same program, starting in edit mode.
+#include "Engine/Core/ProgramEntry.h"
+
+int main() { return ZEK::RunProgram(false); }

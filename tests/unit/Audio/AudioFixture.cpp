@@ -57,14 +57,3 @@ Sound* AudioFixture::ConstantSound(int frames, const std::string& name) {
 }
 
 }  // namespace AudioTest
-
-namespace {
-
-// Behaviours create the logic and event singletons; the program entry would delete them.
-class SingletonCleanup : public testing::Environment {
- public:
-  void TearDown() override { ZEK::SingletonRegistry::DestroyAll(); }
-};
-[[maybe_unused]] testing::Environment* const cleanup = testing::AddGlobalTestEnvironment(new SingletonCleanup);
-
-}  // namespace

@@ -1,0 +1,289 @@
+#include "Engine/Core/MainEngine.h"
+
+#include <imgui.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Engine/Core/EventPump.h"
+#include "Engine/Core/FRC.h"
+#include "Engine/Core/FocusRules.h"
+#include "Engine/Core/IGameState.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Core/Window.h"
+#include "Engine/Archetypes/ArchetypeManager.h"
+#include "Engine/Audio/AudioManager.h"
+#include "Engine/Core/Diagnostics.h"
+#include "Engine/Logic/Behavior.h"
+#include "Engine/Logic/EventDispatcher.h"
+#include "Engine/Logic/LogicSystem.h"
+#include "Engine/Physics/CollisionSystem.h"
+#include "Engine/Physics/CollisionTests.h"
+#include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/ResourceManager/ResourceManager.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Space.h"
+#include "Engine/SingletonRegistry.h"
+#include "Game/Player/Progression.h"
+#include "Game/UI/ButtonManager.h"
+#include "Platform/Files.h"
+#include "Platform/GLWindow.h"
+#include "Platform/KeyTable.h"
+#include "Platform/MessageBox.h"
+
+namespace ZEK {
+namespace {
+
+const char* const kTitle = "Evrin Of Karvos";
+const char* const kEditorFont = "data/Fonts/OpenSans-Regular.ttf";
+
+// ---------------------------------------------------------------------------
+// Steps of systems that are wired in later. Each says what it will call.
+// ---------------------------------------------------------------------------
+
+// Stand-ins for GameEditor's playing and paused fields until the editor exists.
+bool standInPlaying = false;
+bool standInPaused = false;
+
+bool EditorPlaying() { return standInPlaying; }  // GameEditor::Get()->playing
+bool EditorPaused() { return standInPaused; }    // GameEditor::Get()->paused
+void PauseGame() { standInPaused = true; }       // GameEditor::Get()->SetPaused(true)
+std::string CurrentLevelName() { return "Intro"; }  // GameEditor::Get()->GetCurrentLevelName()
+// GameEditor: levelPath = "data/Levels/Intro.json", playing = startPlaying, skipResourceList = false.
+void SetStartLevel(bool startPlaying) { standInPlaying = startPlaying; }
+
+bool StartGraphics() { return CreateGLContext(); }  // Graphics::Get()->Initialize() (makes the context)
+void StartGUI() {}                                  // GUI::Get()
+void CreateGUIDeviceObjects() {}                    // GUI::CreateDeviceObjects()
+bool StartLogic() { return LogicSystem::Get()->Initialize(); }
+void CreateMainSpace() {
+  Scene* scene = Scene::Get();
+  AssertBox(scene->GetSpaces().empty(), __FILE__, __LINE__, "ZEK::Scene: Creating main space when it already exists!");
+  scene->AddSpace("Main");
+}
+bool StartCollision() { return CollisionSystem::Get()->Initialize(); }
+bool StartPhysics() { return PhysicsSystem::Get()->Initialize(); }
+void CreateEditor() {}                  // GameEditor::Get()
+void CreateEventDispatcher() { EventDispatcher::Get(); }
+void CreateTileMapSystem() {}           // the TileMapSystem, when absent
+void VsyncOff() { SetSwapInterval(0); }  // Graphics vsync field: clear it, then the swap interval 0
+
+void StartAudio() { AudioManager::Get()->Start(); }
+void SetUpCollision() { SetUpCollisionSystem(); }
+void LoadArchetypes() { ArchetypeManager::Get()->LoadArchetypeList(); }
+void StartLevelBehaviors() { LogicSystem::Get()->StartLevel(); }
+void UpdateAudio() { AudioManager::Get()->Update(); }
+void NewGUIFrame() {}          // GUI::Get()->NewFrame()
+void UpdateBehaviors() {
+  LogicSystem::Get()->ForEachBehavior([](Behavior* b) {
+    if (b->enabled) b->Update();
+  });
+}
+void LateUpdateBehaviors() { LogicSystem::Get()->ForEachBehavior([](Behavior* b) { b->LateUpdate(); }); }
+void UpdateBodiesAndCollisions() { RunPhysicsStep(); }
+
+void SaveArchetypes() { ArchetypeManager::Get()->SaveArchetypeList(); }
+void DeleteCollisionSystem() { CollisionSystem::Destroy(); }
+void StopAudio() { AudioManager::Get()->Release(); }
+void FreeTileMaps() {}           // delete the TileMapSystem
+void FreeParticles() {}          // free the particle list
+void DeleteEditor() {}           // delete the GameEditor
+void DeleteResources() { ResourceManager::Get()->Shutdown(); }
+
+void PauseVoices() { AudioManager::Get()->PauseForFocus(); }
+void ResumeVoices() { AudioManager::Get()->ResumeAfterFocus(); }
+// The named space; FocusRules::kFirstSpace names the scene's first one.
+Space* FocusSpace(const std::string& name) {
+  Scene* scene = Scene::Get();
+  if (name != FocusRules::kFirstSpace) return scene->FindSpace(name.c_str());
+  auto spaces = scene->GetSpaces();
+  return spaces.empty() ? nullptr : spaces.front();
+}
+bool SpaceActive(const std::string& name) {
+  Space* space = FocusSpace(name);
+  return space && space->enabled;
+}
+void SetSpaceActive(const std::string& name, bool active) {
+  if (Space* space = FocusSpace(name)) space->SetActive(active);
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+// ---------------------------------------------------------------------------
+
+void CreateImGuiContext() {
+  ImGui::CreateContext();
+  // The library aborts on a missing font file, so look first.
+  if (FileExists(kEditorFont))
+    ImGui::GetIO().Fonts->AddFontFromFileTTF(kEditorFont, 17.0f);
+  else
+    std::fprintf(stderr, "Editor font %s not found; using ImGui's own\n", kEditorFont);
+}
+
+bool CreateMainWindow() {
+  Window* window = Window::Get();
+  if (!CreateGLWindow(kTitle, 0, 0, 1280, 720)) {
+    ShowMessageBox("Windows Desktop Guided Tour", "Call to CreateWindow failed!", MessageBoxButtons::Ok);
+    window->running = false;
+    return false;
+  }
+  window->x = window->y = 10;
+  window->SetClientSize(1280, 720);
+  window->running = true;
+  window->windowedWidth = static_cast<float>(window->clientWidth);
+  window->windowedHeight = static_cast<float>(window->clientHeight);
+  return true;
+}
+
+void FillImGuiKeyMap() {
+  ImGuiIO& io = ImGui::GetIO();
+  const std::pair<ImGuiKey, int> keys[] = {
+      {ImGuiKey_Tab, 9},        {ImGuiKey_LeftArrow, 37}, {ImGuiKey_RightArrow, 39}, {ImGuiKey_UpArrow, 38},
+      {ImGuiKey_DownArrow, 40}, {ImGuiKey_PageUp, 33},    {ImGuiKey_PageDown, 34},   {ImGuiKey_Home, 36},
+      {ImGuiKey_End, 35},       {ImGuiKey_Insert, 45},    {ImGuiKey_Delete, 46},     {ImGuiKey_Backspace, 8},
+      {ImGuiKey_Space, 32},     {ImGuiKey_Enter, 13},     {ImGuiKey_Escape, 27},     {ImGuiKey_KeyPadEnter, 13},
+      {ImGuiKey_A, 65},         {ImGuiKey_C, 67},         {ImGuiKey_V, 86},          {ImGuiKey_X, 88},
+      {ImGuiKey_Y, 89},         {ImGuiKey_Z, 90},
+  };
+  for (auto [key, code] : keys) io.KeyMap[key] = code;
+}
+
+void CreateEngineObjects() {
+  CreateEditor();
+  CreateEventDispatcher();
+  CreateTileMapSystem();
+  ButtonManager::Get();
+}
+
+void LimitFrameRate() {
+  FRC* frc = FRC::Get();
+  frc->limiter = true;
+  frc->maxFrameRate = 60.0;
+  frc->targetFrameTime = 1.0 / 60.0;
+}
+
+// ---------------------------------------------------------------------------
+// The loop
+// ---------------------------------------------------------------------------
+
+FocusRules focusRules;
+
+void UpdateFocus() {
+  FocusHooks hooks;
+  hooks.pauseVoices = PauseVoices;
+  hooks.resumeVoices = ResumeVoices;
+  hooks.pauseGame = PauseGame;
+  hooks.gamePaused = EditorPaused;
+  hooks.spaceActive = SpaceActive;
+  hooks.setSpaceActive = SetSpaceActive;
+  focusRules.Update(WindowHasFocus(), CurrentLevelName(), hooks);
+}
+
+void ResetFrameCounters() {
+  FRC* frc = FRC::Get();
+  frc->frameRate = frc->maxFrameRate;
+  frc->frameTime = frc->targetFrameTime = 1.0 / frc->maxFrameRate;
+  frc->frameCount = 0;
+}
+
+// The states of the previous frame's Input::Update.
+bool AltF4Pressed() {
+  const Input* input = Input::Get();
+  return input->keys[Window::kAltSlot] != 0 && input->keys[kVkF4] == 2;
+}
+
+void SetTitle() {
+  Window* window = Window::Get();
+  window->title = kTitle;
+  SetWindowTitle(window->title);
+}
+
+void RunGameplay() {
+  if (!EditorPlaying()) return;
+  UpdateBehaviors();
+  LateUpdateBehaviors();
+  if (EditorPaused()) return;
+  UpdateBodiesAndCollisions();
+}
+
+// One frame; false when the loop ends.
+bool RunFrame(IGameState* state) {
+  if (!Window::Get()->running) return false;
+  SetTitle();
+  if (AltF4Pressed()) return false;
+  UpdateFocus();
+  UpdateAudio();
+  FRC::Get()->frameStart = FRC::Get()->Now();
+  PumpEvents();
+  Input::Get()->Update();
+  NewGUIFrame();
+  state->Update();
+  RunGameplay();
+  state->Render();
+  FRC::Get()->EndFrame();
+  return true;
+}
+
+void StartRun(IGameState* state, bool startPlaying) {
+  StartAudio();
+  state->Load();
+  SetStartLevel(startPlaying);
+  state->Initialize();
+  SetUpCollision();
+  LoadArchetypes();
+  ResetFrameCounters();
+  if (EditorPlaying()) StartLevelBehaviors();
+  ResetProgression();
+}
+
+void Shutdown(IGameState* state) {
+  ResetProgression();
+  SaveArchetypes();
+  DeleteCollisionSystem();
+  StopAudio();
+  FreeTileMaps();
+  FreeParticles();
+  ButtonManager::Free();
+  state->Free();
+  DeleteEditor();
+  DeleteResources();
+  state->Unload();
+  DestroyGLWindow();
+  Window::Destroy();
+  delete state;
+  // Ours since Initialize made it; a later start in the same process makes a new one.
+  if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
+}
+
+}  // namespace
+
+MainEngine* MainEngine::Get() { return RegistrySingleton<MainEngine>(); }
+
+bool MainEngine::Initialize() {
+  CreateImGuiContext();
+  if (!CreateMainWindow()) return false;
+  if (!Input::Get()->Initialize()) return false;
+  if (!FRC::Get()->Initialize()) return false;
+  if (!StartGraphics()) return false;
+  StartGUI();
+  FillImGuiKeyMap();
+  CreateGUIDeviceObjects();
+  if (!StartLogic()) return false;
+  CreateMainSpace();
+  if (!StartCollision() || !StartPhysics()) return false;
+  CreateEngineObjects();
+  LimitFrameRate();
+  VsyncOff();
+  return true;
+}
+
+void MainEngine::Run(IGameState* state, bool startPlaying) {
+  if (!state) return;
+  focusRules = FocusRules();
+  StartRun(state, startPlaying);
+  while (RunFrame(state)) {
+  }
+  Shutdown(state);
+}
+
+}  // namespace ZEK

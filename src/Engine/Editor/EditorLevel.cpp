@@ -1,0 +1,28 @@
+#include "Engine/Editor/EditorLevel.h"
+
+#include "Engine/Audio/AudioImporter.h"
+#include "Engine/Editor/GUI.h"
+#include "Engine/Editor/GameEditor.h"
+#include "Engine/Graphics/DebugLines.h"
+#include "Engine/Graphics/GL.h"
+#include "Engine/Graphics/Importers/GraphicsImporters.h"
+#include "Platform/GLWindow.h"
+
+void EditorLevel::Load() {
+  ZEK::AudioImporter::Register();  // ".mp3", ".wav"
+  ZEK::RegisterAssetImporters();   // ".png", ".jpg", ".model", ".anim"
+}
+
+void EditorLevel::Initialize() { ZEK::GameEditor::Get()->Initialize(); }
+
+void EditorLevel::Update() { ZEK::GameEditor::Get()->Update(); }
+
+void EditorLevel::Render() {
+  ZEK::GameEditor::Get()->Render();
+  ZEK::GUI::Get()->RenderDrawData();
+  if (ZEK::GLReady()) glClear(GL_DEPTH_BUFFER_BIT);
+  ZEK::FlushDebugLines(nullptr);
+  ZEK::SwapGLWindow();
+}
+
+void EditorLevel::Free() { ZEK::GameEditor::Get()->Free(); }

@@ -1,0 +1,312 @@
+// GameEditor's core: construction, start-up, the per-frame update, the frame
+// drawing and shutdown. Levels, pause and object commands live beside it.
+#include "Engine/Editor/GameEditor.h"
+
+#include <imgui.h>
+
+#include "Engine/Core/Diagnostics.h"
+#include "Engine/Core/FRC.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Core/Window.h"
+#include "Engine/Editor/SystemCursor.h"
+#include "Engine/Factory/Factory.h"
+#include "Engine/Graphics/Components/Camera.h"
+#include "Engine/Graphics/Components/Light.h"
+#include "Engine/Graphics/DebugLines.h"
+#include "Engine/Graphics/Font.h"
+#include "Engine/Graphics/GL.h"
+#include "Engine/Graphics/Graphics.h"
+#include "Engine/Json.h"
+#include "Engine/Physics/CollisionSystem.h"
+#include "Engine/ResourceManager/ResourceManager.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/TransformComp.h"
+#include "Game/Generator/GeneratedRooms.h"
+#include "Game/UI/ButtonManager.h"
+#include "Platform/KeyTable.h"
+#include "Platform/Random.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace ZEK {
+
+namespace {
+
+GameEditor* instance = nullptr;
+
+constexpr float kBackground[4] = {0.13f, 0.13f, 0.13f, 1.0f};
+constexpr const char* kFontTexture = ".\\data\\Fonts\\OpenSans-Regular.png";
+constexpr const char* kQuadModel = ".\\data\\Models\\Quad.model";
+constexpr int kVkDelete = 46;
+
+bool IsMenuLevel(const std::string& level) {
+  return level == "MainMenu" || level == "DeathMenu" || level == "WinMenu";
+}
+
+bool ImGuiWidgetActive() { return ImGui::GetCurrentContext() && ImGui::IsAnyItemActive(); }
+
+// The menu buttons of the space the camera looks at; the button manager's update
+// arrives with the menus.
+void UpdateMenuButtons(Camera*) {}
+
+}  // namespace
+
+GameEditor* GameEditor::Get() {
+  if (!instance) instance = new GameEditor();
+  return instance;
+}
+
+GameEditor* GameEditor::Peek() { return instance; }
+
+void GameEditor::Destroy() {
+  delete instance;
+  instance = nullptr;
+}
+
+GameEditor::GameEditor() {
+  SetLightQueueHook([](GameObject* object) {
+    if (instance && object) instance->lightQueue.push_back(object);
+  });
+  Graphics* graphics = Graphics::Get();
+  graphics->isPlaying = [] { return instance && instance->playing; };
+  graphics->isMapExpanded = [] { return false; };  // the room flow's map key, with the generator
+}
+
+GameEditor::~GameEditor() {
+  if (instance == this) instance = nullptr;
+  SetLightQueueHook(nullptr);
+  if (Graphics* graphics = Graphics::Peek()) {
+    graphics->isPlaying = nullptr;
+    graphics->isMapExpanded = nullptr;
+  }
+  delete font;
+}
+
+std::string GameEditor::GetCurrentLevelName() const { return FilePath(levelPath.c_str()).name; }
+
+// ---------------------------------------------------------------------------
+// Start-up
+// ---------------------------------------------------------------------------
+
+void GameEditor::Reset() {
+  currentSpace = nullptr;
+  editorObject = nullptr;
+  editorCamera = nullptr;
+  editorTransform = nullptr;
+  firstCamera = nullptr;
+  clipboard = nullptr;
+  selection = nullptr;
+  componentSelectorOpen = createWindowOpen = allObjectsOpen = false;
+  gizmos = scaleMode = rotateMode = pointerOverWindow = false;
+  translateMode = true;
+  zoom = 0.0f;
+  ui = EditorUI();
+  LoadLevelList();
+
+  delete font;
+  font = new ZKGfxFont();
+  BakeGameFont(font);  // a missing font file leaves it empty and the atlas file alone
+  ResourceManager* resources = ResourceManager::Get();
+  resources->Load(kFontTexture, true);
+  resources->Load(kQuadModel, true);
+}
+
+void GameEditor::Initialize() {
+  Reset();
+  Window* window = Window::Get();
+  window->SetClientSize(1920, 1080);
+  window->SetFullscreen(true);
+  RegisterCreators();
+  // componentNames: filled by the component selector when it lands.
+  ApplyEditorTheme();
+
+  editorObject = CreateEmptyObject();
+  editorTransform = editorObject->GetComponent<TransformComp>();
+  editorTransform->SetPosition({0.0f, 0.0f, 20.0f});
+  editorTransform->SetScale({1.0f, 1.0f});
+  editorTransform->SetRotation(0.0f);
+  editorCamera = editorObject->AddComponent<Camera>();
+  editorCamera->SetTransform(editorTransform);
+  editorCamera->UpdateMatrices();
+  for (int i = 0; i < 4; ++i) editorCamera->ClearColor[i] = kBackground[i];
+
+  LoadLevel(levelPath);
+  currentSpace = Scene::Get()->spaces.empty() ? nullptr : Scene::Get()->spaces.front();
+  RebuildObjectList();
+  SeedRandom15(static_cast<unsigned>(std::time(nullptr)));
+}
+
+// ---------------------------------------------------------------------------
+// The frame
+// ---------------------------------------------------------------------------
+
+void GameEditor::Update() {
+  pointerOverWindow = false;
+  if (playing)
+    UpdatePlay();
+  else
+    UpdateEdit();
+  objectCount = static_cast<int>(objectList.size());
+  if (paused) return;
+  // Particles are emitted and moved here once the particle systems land.
+  for (Space* space : Scene::Get()->GetSpaces()) space->Update();
+}
+
+void GameEditor::UpdatePlay() {
+  // SDL keeps a hidden cursor hidden, so show it wherever the menus want the mouse.
+  const bool menuCursor = (IsMenuLevel(GetCurrentLevelName()) || paused) && ButtonManager::Get()->mouseMode;
+  ShowSystemCursor(menuCursor);
+  FollowGameCamera();
+  if (changePending) {
+    changePending = false;
+    ChangeLevel(pendingLevelPath);
+  }
+  for (auto& [space, cameras] : Graphics::Get()->cameraLists)
+    if (!cameras.empty()) UpdateMenuButtons(cameras.front());
+  MakeGeneratedRoomsReady();
+  if (GenerationTimer.running) GenerationTimer.elapsed += static_cast<float>(FRC::Get()->frameTime);
+}
+
+void GameEditor::UpdateEdit() {
+  ShowSystemCursor(true);
+  HandleShortcuts();
+  ui.DrawMenuBar();
+  ui.DrawHierarchy();
+  ui.DrawInspector();
+  ui.DrawTools();
+  ui.DrawConsole();
+  UpdateEditorCamera();
+  if (pointerOverWindow || ImGuiWidgetActive()) return;
+  // Tile painting takes the mouse first once tile maps land.
+  PickObject();
+  TranslateGizmo();
+  RotateGizmo();
+  ScaleGizmo();
+}
+
+void GameEditor::UpdateEditorCamera() {
+  if (!editorCamera) return;
+  Input* input = Input::Get();
+  if (!ImGuiWidgetActive() && input->keys[kVkControl] == 0)
+    editorCamera->Move(5.0f * input->DigitalAxis("Horizontal"), 5.0f * input->DigitalAxis("Vertical"));
+  const float width = editorCamera->ViewportRight, height = editorCamera->ViewportTop;
+  // A view of zero or negative width would flip or break the matrices: keep one unit at least.
+  if (width - zoom < 1.0f) zoom = width - 1.0f;
+  float viewX = width - zoom;
+  if (!(viewX >= 1.0f)) viewX = 1.0f;
+  editorCamera->viewrectX = viewX;
+  editorCamera->viewrectY = width != 0.0f ? viewX * height / width : viewX;
+  editorCamera->UpdateMatrices();
+}
+
+void GameEditor::FollowGameCamera() {
+  if (!lightCamera || !gameCamera || !gameCamera->GetOwner()) return;
+  TransformComp* source = gameCamera->GetTransform();
+  if (!source) return;
+  lightCamera->SetPosition({source->world.position.x, source->world.position.y, source->world.translation.z});
+  if (TransformComp* target = lightCamera->GetTransform()) target->local.rotation = source->local.rotation;
+  lightCamera->viewrectX = gameCamera->viewrectX;
+  lightCamera->viewrectY = gameCamera->viewrectY;
+  lightCamera->ViewportLeft = gameCamera->ViewportLeft;
+  lightCamera->ViewportRight = gameCamera->ViewportRight;
+  lightCamera->ViewportBottom = gameCamera->ViewportBottom;
+  lightCamera->ViewportTop = gameCamera->ViewportTop;
+  lightCamera->UpdateMatrices();
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+// ---------------------------------------------------------------------------
+
+void GameEditor::QueueEditorOutlines() {
+  if (!playing && firstCamera && firstCamera->GetTransform()) {
+    const TransformComp* t = firstCamera->GetTransform();
+    DrawOrientedRect(t->world.position.x, t->world.position.y, firstCamera->viewrectX, firstCamera->viewrectY,
+                     t->local.rotation, 0, 1, 1, 1);
+  }
+  if (selection && !selection->GetComponent<Camera>()) {
+    if (const TransformComp* t = selection->GetComponent<TransformComp>())
+      DrawOrientedRect(t->world.position.x, t->world.position.y, t->world.scale.x, t->world.scale.y,
+                       t->world.rotation, 1, 1, 1, 1);
+  }
+  CollisionSystem* collisions = CollisionSystem::Existing();
+  if (collisions && collisions->debugDraw && playing) collisions->DrawDebug();
+}
+
+void GameEditor::Render() {
+  QueueEditorOutlines();
+  if (!GLReady()) return;
+  Window* window = Window::Get();
+  const int width = window->clientWidth, height = window->clientHeight;
+  glScissor(0, 0, std::abs(width), std::abs(height));
+  glViewport(0, 0, std::abs(width), std::abs(height));
+  glClearColor(kBackground[0], kBackground[1], kBackground[2], kBackground[3]);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (playing)
+    RenderPlay();
+  else
+    RenderEdit(width, height);
+}
+
+void GameEditor::RenderPlay() {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Graphics* graphics = Graphics::Get();
+  graphics->previousCameraHadTarget = false;
+  for (Space* space : Scene::Get()->GetSpaces()) graphics->RenderSpace(space);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  FlushDebugLines(firstCamera);
+}
+
+void GameEditor::RenderEdit(int width, int height) {
+  if (!editorCamera) return;
+  Graphics::Get()->RenderCamera(editorCamera, currentSpace);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  FlushDebugLines(editorCamera);
+  editorCamera->SetViewport(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
+}
+
+// ---------------------------------------------------------------------------
+// Shutdown
+// ---------------------------------------------------------------------------
+
+void GameEditor::Free() {
+  delete font;
+  font = nullptr;
+  ResourceManager::Get()->SaveLevelResources(GetCurrentLevelName());
+  SaveLevelList();
+}
+
+// ---------------------------------------------------------------------------
+// Shortcuts
+// ---------------------------------------------------------------------------
+
+void GameEditor::HandleShortcuts() {
+  Input* input = Input::Get();
+  const bool ctrl = input->keys[kVkControl] != 0;
+  auto pressed = [&](int key) { return input->keys[key] == 2; };
+  const bool widget = ImGuiWidgetActive();
+  if (ctrl && pressed('S')) {
+    if (SaveLevel(levelPath)) ui.consoleMessages.push_back("Project saved (*^-^*)");
+  }
+  if (ctrl && pressed('N')) CreateObject();
+  if (ctrl && pressed('M') && selection) CreateChildObject(selection);
+  if (!widget && !ctrl && input->keys[' '] != 0 && !pickedObjects.empty()) {
+    const int count = static_cast<int>(pickedObjects.size());
+    if (input->wheel > 0 || input->wheel < 0) {
+      pickedIndex += input->wheel > 0 ? 1 : -1;
+      if (pickedIndex >= count) pickedIndex = 0;
+      if (pickedIndex < 0) pickedIndex = count - 1;
+      selection = pickedObjects[pickedIndex];
+    }
+  }
+  if (!widget && pressed(kVkDelete) && selection) DeleteSelectedObject();
+  if (ctrl && input->wheel > 0) zoom += 25.0f;
+  if (ctrl && input->wheel < 0) zoom -= 25.0f;
+  if (ctrl && pressed('C') && selection) clipboard = selection;
+  if (ctrl && pressed('V') && clipboard) Paste();
+  if (ctrl && pressed(' ')) allObjectsOpen = !allObjectsOpen;
+  if (allObjectsOpen) ui.DrawAllObjects();
+}
+
+}  // namespace ZEK

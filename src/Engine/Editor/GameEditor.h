@@ -1,0 +1,150 @@
+#pragma once
+// GameEditor runs the levels and the in-game editor. In play mode it carries
+// out requested level changes between frames, keeps the light camera on the
+// game camera and pauses the game by switching named spaces; in edit mode it
+// runs the editor's shortcuts, windows and camera. A static-pointer singleton
+// (Get creates it, Destroy deletes it).
+//
+// It owns the game font and its own strings and arrays, none of the objects it
+// points at. Pointers into the level (objectList, selection, clipboard,
+// pickedObjects, the named cameras) are dropped at every level load, since the
+// scene that held them is gone. Files: a level, level list or template that is
+// missing or malformed gives one console line and the program goes on as for
+// a missing file; a level list or level that failed to load is never
+// overwritten; every file is written atomically.
+#include <string>
+#include <vector>
+
+#include "Engine/Editor/EditorUI.h"
+#include "Engine/IBase.h"
+
+namespace ZEK {
+
+class Camera;
+class GameObject;
+class Space;
+class TransformComp;
+struct ZKGfxFont;
+
+class GameEditor : public IBase {
+ public:
+  static constexpr const char* kLevelListPath = "data/Levels/Main/saved_levels.json";
+  static constexpr const char* kTemplatePath = "data/Levels/DefaultLevel.json";
+
+  static GameEditor* Get();
+  static GameEditor* Peek();  // null when not created
+  static void Destroy();
+
+  GameEditor();
+  ~GameEditor() override;
+  GameEditor(const GameEditor&) = delete;
+  GameEditor& operator=(const GameEditor&) = delete;
+
+  void Reset();
+  void Initialize();
+  void Update();
+  void Render();
+  void Free();
+  void HandleShortcuts();
+  // The base name of levelPath: "data/Levels/Intro.json" gives "Intro".
+  std::string GetCurrentLevelName() const;
+
+  // Levels (GameEditorLevels.cpp).
+  void LoadLevel(const std::string& path);
+  // Writes the scene to levelPath; false when nothing was written.
+  bool SaveLevel(const std::string& listEntry);
+  // Writes a new level from the template and its default resource list; false when
+  // nothing was written. Neither loads the level nor lists it.
+  bool CreateLevel(const std::string& path);
+  void RequestLevelChange(const std::string& path);
+  void ChangeLevel(const std::string& path);
+
+  // Pause (GameEditorPause.cpp). Nothing without a space "Pause".
+  void SetPaused(bool pause);
+
+  // Objects (GameEditorObjects.cpp).
+  GameObject* CreateEmptyObject();
+  GameObject* CreateObject();
+  GameObject* CreateChildObject(GameObject* parent);
+  void DeleteSelectedObject();
+  void PickObject();
+  void TranslateGizmo();
+  void RotateGizmo();
+  void ScaleGizmo();
+  void RebuildObjectList();
+  void AppendChildrenToObjectList(GameObject* object);
+  // Drops every editor pointer to object (selection, clipboard, picks); call before it goes.
+  void ForgetObject(const GameObject* object);
+
+  int objectCount = 0;
+  std::vector<GameObject*> objectList;
+  bool paused = false;
+  ZKGfxFont* font = nullptr;
+  std::vector<GameObject*> lightQueue;
+  int musicVolume = 50;
+  int effectsVolume = 50;
+  bool musicMuted = false;
+  bool effectsMuted = false;
+  bool allMuted = false;
+  std::vector<std::string> componentNames;
+  std::vector<GameObject*> pickedObjects;
+  int pickedIndex = 0;
+  Space* currentSpace = nullptr;
+  GameObject* editorObject = nullptr;
+  Camera* editorCamera = nullptr;
+  TransformComp* editorTransform = nullptr;
+  float zoom = 0.0f;
+  Camera* firstCamera = nullptr;
+  std::string levelPath = "data/Levels/Forge.json";
+  bool componentSelectorOpen = false;
+  bool createWindowOpen = false;
+  bool allObjectsOpen = false;
+  bool changePending = false;
+  std::string pendingLevelPath;
+  GameObject* clipboard = nullptr;
+  GameObject* selection = nullptr;
+  Camera* gameCamera = nullptr;
+  Camera* lightCamera = nullptr;
+  Camera* screenQuadCamera = nullptr;
+  bool gizmos = false;
+  bool skipResourceList = false;
+  bool translateMode = true;
+  bool scaleMode = false;
+  bool rotateMode = false;
+  bool pointerOverWindow = false;
+  bool playing = false;
+  EditorUI ui;
+  std::vector<std::string> levelList;
+
+ private:
+  void UpdatePlay();
+  void UpdateEdit();
+  void UpdateEditorCamera();
+  void Paste();
+  void LoadLevelList();
+  void SaveLevelList() const;
+  void LinkLevelCameras();
+  void FindFirstCamera();
+  void FindNamedCameras();
+  void FollowGameCamera();
+  void TearDownSystems();
+  void DestroyLevelObjects();
+  void MoveQueuedLights();
+  void RenderPlay();
+  void RenderEdit(int width, int height);
+  void QueueEditorOutlines();
+
+  // The level list was there but unreadable: it is never written back.
+  bool levelListUnreadable = false;
+  // The level file at this path was there but unreadable: SaveLevel leaves it alone.
+  std::string unreadableLevel;
+};
+
+// Points the graphics system's current shaders at the built-in pairs and links the
+// Line, TextureMap, VertexColor, Color and Font programs from what is loaded.
+void LoadDefaultShaders();
+
+// A name typed in the editor that becomes a file name: not empty, no '/', '\' or "..".
+bool IsSafeFileName(const std::string& name);
+
+}  // namespace ZEK

@@ -1,0 +1,314 @@
+// Level loading, saving, creation, the level list and the level change.
+#include <cstdio>
+
+#include "Engine/Audio/AudioManager.h"
+#include "Engine/Core/Diagnostics.h"
+#include "Engine/Core/Window.h"
+#include "Engine/Editor/GameEditor.h"
+#include "Engine/Graphics/Components/Camera.h"
+#include "Engine/Graphics/Graphics.h"
+#include "Engine/Graphics/Shader.h"
+#include "Engine/Json.h"
+#include "Engine/Logic/LogicSystem.h"
+#include "Engine/Physics/CollisionSystem.h"
+#include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/ResourceManager/ResourceManager.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/TransformComp.h"
+#include "Game/Generator/GeneratedRooms.h"
+#include "Game/UI/ButtonManager.h"
+#include "Platform/Files.h"
+
+namespace ZEK {
+
+namespace {
+
+constexpr const char* kShaderFolder = ".\\data\\Shaders\\";
+constexpr const char* kDefaultProgramNames[] = {"Line", "TextureMap", "VertexColor", "Color", "Font"};
+
+// What a new level loads: the built-in shaders, the quad and the two default images.
+constexpr const char* kDefaultResources[] = {
+    ".\\data\\Models\\Quad.model",          ".\\data\\Shaders\\VertexTransform.vert",
+    ".\\data\\Shaders\\Line.frag",          ".\\data\\Shaders\\TextureMap.frag",
+    ".\\data\\Shaders\\VertexColor.frag",   ".\\data\\Shaders\\Color.frag",
+    ".\\data\\Images\\Default.png",         ".\\data\\Shaders\\VertexColor.shader",
+    ".\\data\\Models\\Quad.model",          ".\\data\\Shaders\\Line.shader",
+    ".\\data\\Shaders\\TextureMap.shader",  ".\\data\\Shaders\\Color.shader",
+    ".\\data\\Shaders\\Font.shader",        ".\\data\\Shaders\\Font.frag",
+    ".\\data\\Images\\PointLight.png",
+};
+
+Space* FirstSpace() {
+  Scene* scene = Scene::Get();
+  return scene->spaces.empty() ? nullptr : scene->spaces.front();
+}
+
+Camera* CameraOf(GameObject* object) { return object ? object->GetComponent<Camera>() : nullptr; }
+
+Camera* NamedCamera(const char* spaceName, const char* objectName) {
+  Space* space = spaceName ? Scene::Get()->FindSpace(spaceName) : FirstSpace();
+  return space ? CameraOf(space->FindObject(objectName)) : nullptr;
+}
+
+// Reads a file the caller may lack: false without a word when it is missing, false with
+// one console line when it is there but not JSON.
+bool ReadOptionalJson(const std::string& path, json& out, bool& unreadable) {
+  unreadable = false;
+  std::string text;
+  if (!ReadTextFile(path, text)) return false;
+  if (ParseJson(text, out, path)) return true;
+  unreadable = true;
+  return false;
+}
+
+}  // namespace
+
+bool IsSafeFileName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+         name.find("..") == std::string::npos;
+}
+
+void LoadDefaultShaders() {
+  Graphics* graphics = Graphics::Get();
+  ResourceManager* resources = ResourceManager::Get();
+  graphics->currentVertexShader = resources->GetResource<Shader>(std::string(kShaderFolder) + "VertexTransform.vert");
+  for (const char* name : kDefaultProgramNames) {
+    graphics->currentFragmentShader = resources->GetResource<Shader>(std::string(kShaderFolder) + name + ".frag");
+    resources->Load((std::string(kShaderFolder) + name + ".shader").c_str(), true);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The level list
+// ---------------------------------------------------------------------------
+
+void GameEditor::LoadLevelList() {
+  levelList.clear();
+  json list;
+  if (!ReadOptionalJson(kLevelListPath, list, levelListUnreadable)) return;
+  if (!list.is_object()) {
+    std::printf("Level list %s is not a JSON object; it is ignored and left unchanged\n", kLevelListPath);
+    levelListUnreadable = true;
+    return;
+  }
+  for (const auto& [key, value] : list.items()) levelList.push_back(key);
+}
+
+void GameEditor::SaveLevelList() const {
+  if (levelListUnreadable) {
+    std::printf("Level list %s could not be read; it is left unchanged\n", kLevelListPath);
+    return;
+  }
+  json list = json::object();
+  for (const std::string& entry : levelList) list[entry] = entry;
+  SaveJsonFile(kLevelListPath, list);
+}
+
+// ---------------------------------------------------------------------------
+// Load, save, create
+// ---------------------------------------------------------------------------
+
+void GameEditor::LoadLevel(const std::string& path) {
+  // The scene was emptied before this call: nothing the editor pointed at is left.
+  clipboard = selection = nullptr;
+  pickedObjects.clear();
+  json level;
+  bool unreadable = false;
+  const bool read = ReadOptionalJson(path, level, unreadable);
+  if (read && !level.is_object()) {
+    std::printf("Level %s is not a JSON object; loading an empty level\n", path.c_str());
+    unreadable = true;
+  }
+  unreadableLevel = unreadable ? path : std::string();
+  if (!skipResourceList) {
+    ResourceManager::Get()->LoadLevelResources(FilePath(path.c_str()).name);
+    LoadDefaultShaders();
+  }
+  if (read && !unreadable) Scene::Get()->FromJson(level);
+  LinkLevelCameras();
+  FindFirstCamera();
+  ViewportResizePending = RenderTargetResizePending = true;
+  FindNamedCameras();
+}
+
+void GameEditor::LinkLevelCameras() {
+  Graphics* graphics = Graphics::Get();
+  for (Space* space : Scene::Get()->GetSpaces()) {
+    for (GameObject* object : space->children) {
+      Camera* camera = CameraOf(object);
+      if (!camera) continue;
+      camera->SetTransform(object->GetComponent<TransformComp>());
+      camera->UpdateMatrices();
+      graphics->AddCamera(camera, space);
+    }
+  }
+}
+
+void GameEditor::FindFirstCamera() {
+  firstCamera = nullptr;
+  for (GameObject* object : objectList) {
+    Camera* camera = CameraOf(object);
+    if (!camera) continue;
+    firstCamera = camera;
+    if (TransformComp* transform = object->GetComponent<TransformComp>()) {
+      camera->SetTransform(transform);
+      camera->UpdateMatrices();
+    }
+    return;
+  }
+}
+
+void GameEditor::FindNamedCameras() {
+  lightCamera = NamedCamera("Lights", "LightCam");
+  gameCamera = NamedCamera(nullptr, "camera1");
+  screenQuadCamera = NamedCamera("ScreenQuad", "ScreenQuad Camera");
+}
+
+bool GameEditor::SaveLevel(const std::string& listEntry) {
+  bool written = false;
+  if (!unreadableLevel.empty() && unreadableLevel == levelPath) {
+    std::printf("Level %s could not be read when it was loaded; it is not overwritten\n", levelPath.c_str());
+  } else {
+    written = Scene::Get()->WriteLevelFile(levelPath);
+  }
+  for (const std::string& entry : levelList) {
+    if (entry == listEntry) {
+      levelPath = entry;
+      break;
+    }
+  }
+  return written;
+}
+
+bool GameEditor::CreateLevel(const std::string& path) {
+  const std::string name = FilePath(path.c_str()).name;
+  const std::string failed = "Level with name" + name + " could not be created";
+  if (!IsSafeFileName(name) || path.find("..") != std::string::npos) {
+    ui.consoleMessages.push_back(failed + ": the name may not be empty or hold '/', '\\' or \"..\"");
+    return false;
+  }
+  if (FileExists(path)) {
+    ui.consoleMessages.push_back(failed + ": " + path + " exists already");
+    return false;
+  }
+  std::string text;
+  json parsed;
+  if (!ReadTextFile(kTemplatePath, text) || !ParseJson(text, parsed, kTemplatePath)) {
+    std::printf("The level template %s is missing or not valid JSON\n", kTemplatePath);
+    ui.consoleMessages.push_back(failed + ": the template " + kTemplatePath + " is missing or broken");
+    return false;
+  }
+  json resources = json::object();
+  IBase::ToJson(resources);
+  json& names = resources["LoadedNames"] = json::array();
+  for (const char* resource : kDefaultResources) names.push_back(json{{"Path", resource}});
+  // The list the loader will look for, whatever the level file's extension.
+  const std::string listPath = ResourceManager::LevelListPath(name);
+  if (!WriteFileAtomic(path, text) || !SaveJsonFile(listPath, resources)) {
+    ui.consoleMessages.push_back(failed);
+    return false;
+  }
+  ui.consoleMessages.push_back("Level with name" + name + " created");
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The level change
+// ---------------------------------------------------------------------------
+
+void GameEditor::RequestLevelChange(const std::string& path) {
+  changePending = true;
+  pendingLevelPath = path;
+}
+
+void GameEditor::TearDownSystems() {
+  PhysicsSystem::Get()->ClearBodies();
+  CollisionSystem::Get()->ClearColliders();
+  AudioManager::Get()->StopAll();
+  LogicSystem::Get()->RemoveAll();
+  // The tile-map and particle lists are emptied here once they land.
+  Graphics::Get()->ClearRenderLists();
+  ButtonManager::Get()->Clear();
+  MakeGeneratedRoomsReady();
+  ClearGeneratedRooms();
+}
+
+void GameEditor::DestroyLevelObjects() {
+  // objectList may name objects deleted since it was built (game code destroys
+  // objects through their spaces), so take the live tree instead.
+  const std::vector<Space*> spaces = Scene::Get()->GetSpaces();
+  bool known = false;
+  for (Space* space : spaces) known = known || space == currentSpace;
+  objectList.clear();
+  if (known) {
+    objectList = currentSpace->children;
+    for (std::size_t i = 0; i < objectList.size(); ++i) AppendChildrenToObjectList(objectList[i]);
+  }
+  Space* first = spaces.empty() ? nullptr : spaces.front();
+  for (GameObject* object : objectList)
+    if (first) first->DestroyObject(object);
+  objectList.clear();
+  objectCount = 0;
+}
+
+void GameEditor::ChangeLevel(const std::string& path) {
+  TearDownSystems();
+  skipResourceList = false;
+  levelPath = path;
+  DestroyLevelObjects();
+  LogicSystem::Get()->RemoveAll();
+  Scene::Get()->Reset();
+  LoadLevel(path);
+
+  Scene* scene = Scene::Get();
+  currentSpace = FirstSpace();
+  objectList = currentSpace->children;
+  objectCount = static_cast<int>(objectList.size());
+  for (std::size_t i = 0; i < objectList.size(); ++i) AppendChildrenToObjectList(objectList[i]);
+  for (Space* space : scene->GetSpaces())
+    for (GameObject* object : objectList)
+      if (object->space == space) space->RegisterObject(object);
+  for (Space* space : scene->GetSpaces()) space->Start();
+  FindFirstCamera();
+  skipResourceList = true;
+  playing = true;
+  selection = clipboard = nullptr;
+  pickedObjects.clear();
+  CollisionSystem::Get()->LoadCollisionTable(CollisionSystem::kTablePath);
+  ViewportResizePending = RenderTargetResizePending = true;
+  FindNamedCameras();
+  FollowGameCamera();
+  AudioManager::Get()->ResumeAll();
+  for (Space* space : scene->GetSpaces()) {
+    const std::vector<GameObject*> top = space->children;
+    for (GameObject* object : top) {
+      object->SetEnabled(true);
+      object->QueueLights();
+    }
+  }
+  MoveQueuedLights();
+  LogicSystem::Get()->StartLevel();
+}
+
+void GameEditor::MoveQueuedLights() {
+  Space* lights = Scene::Get()->FindSpace("Lights");
+  Space* first = FirstSpace();
+  if (!lights && !lightQueue.empty())
+    std::printf("Level %s has lights but no space \"Lights\"; they stay where they are\n", levelPath.c_str());
+  Graphics* graphics = Graphics::Get();
+  for (GameObject* object : lights ? lightQueue : std::vector<GameObject*>()) {
+    // Already there (queued twice, or placed in "Lights" by the file): drawn once is enough.
+    if (object->parent == lights) continue;
+    lights->AddChild(object);
+    object->space = lights;
+    lights->RegisterObject(object);
+    graphics->AddRenderables(object, lights);
+    if (first) {
+      first->RemoveChild(object);
+      if (IComp* sprite = object->FindComponent("Renderable")) graphics->RemoveRenderable(sprite, first);
+    }
+  }
+  lightQueue.clear();
+}
+
+}  // namespace ZEK

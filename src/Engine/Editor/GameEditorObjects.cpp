@@ -1,0 +1,99 @@
+// The editor's object commands and the object list.
+#include <algorithm>
+
+#include "Engine/Editor/GameEditor.h"
+#include "Engine/Factory/Factory.h"
+#include "Engine/Graphics/Components/Camera.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/TransformComp.h"
+
+namespace ZEK {
+
+GameObject* GameEditor::CreateEmptyObject() {
+  GameObject* object = Factory::Get()->Create<GameObject>();
+  object->SetName("New Empty");
+  TransformComp* transform = object->AddComponent<TransformComp>();
+  transform->SetName("Transform");
+  transform->local.position = {-200.0f, 0.0f};
+  transform->local.translation = {-200.0f, 0.0f, 0.0f};
+  transform->local.scale = {100.0f, 100.0f};
+  transform->local.rotation = 0.0f;
+  if (currentSpace) {
+    currentSpace->AddChild(object);
+    object->space = currentSpace;
+    currentSpace->RegisterObject(object);
+  }
+  objectList.push_back(object);
+  objectCount = static_cast<int>(objectList.size());
+  return object;
+}
+
+// The remaining commands, picking and the handles arrive with the editor's object tools.
+GameObject* GameEditor::CreateObject() { return nullptr; }
+GameObject* GameEditor::CreateChildObject(GameObject*) { return nullptr; }
+void GameEditor::DeleteSelectedObject() {}
+void GameEditor::PickObject() {}
+void GameEditor::TranslateGizmo() {}
+void GameEditor::RotateGizmo() {}
+void GameEditor::ScaleGizmo() {}
+
+void GameEditor::AppendChildrenToObjectList(GameObject* object) {
+  if (!object) return;
+  for (GameObject* child : object->children) {
+    objectList.push_back(child);
+    objectCount = static_cast<int>(objectList.size());
+  }
+}
+
+void GameEditor::RebuildObjectList() {
+  objectList.clear();
+  if (currentSpace) objectList = currentSpace->children;
+  objectCount = static_cast<int>(objectList.size());
+  for (int i = 0; i < objectCount; ++i) AppendChildrenToObjectList(objectList[i]);
+  Scene* scene = Scene::Get();
+  for (Space* space : scene->GetSpaces())
+    for (GameObject* object : objectList)
+      if (object->space == space) space->RegisterObject(object);
+  FindFirstCamera();
+  for (GameObject* object : objectList) object->SetEnabled(playing);
+  for (Space* space : scene->GetSpaces()) space->Start();
+}
+
+void GameEditor::ForgetObject(const GameObject* object) {
+  if (!object) return;
+  if (selection == object) selection = nullptr;
+  if (clipboard == object) clipboard = nullptr;
+  std::erase(pickedObjects, object);
+}
+
+void GameEditor::Paste() {
+  // Only an object still in the edited tree can be copied; anything else may be gone.
+  const bool live = std::find(objectList.begin(), objectList.end(), clipboard) != objectList.end() &&
+                    !clipboard->pendingDestruction;
+  if (!live || !currentSpace) {
+    clipboard = nullptr;
+    return;
+  }
+  const std::size_t start = static_cast<std::size_t>(std::max(objectCount, 0));
+  json copied = json::object();
+  clipboard->ToJson(copied);
+  GameObject* object = Factory::Get()->Create<GameObject>();
+  currentSpace->AddChild(object);
+  object->space = currentSpace;
+  object->FromJson(copied);
+  object->name = clipboard->name;
+  if (!clipboard->archetypeName.empty()) object->archetypeName = clipboard->archetypeName;
+  object->Initialize();
+  object->SetEnabled(false);
+  if (TransformComp* transform = object->GetComponent<TransformComp>()) {
+    const Vector3 at = editorTransform ? editorTransform->local.translation : Vector3{};
+    transform->SetPosition({at.x, at.y, transform->world.translation.z});
+  }
+  objectList.push_back(object);
+  objectCount = static_cast<int>(objectList.size());
+  for (std::size_t i = std::min(start, objectList.size()); i < objectList.size(); ++i)
+    AppendChildrenToObjectList(objectList[i]);
+  object->Start();
+}
+
+}  // namespace ZEK

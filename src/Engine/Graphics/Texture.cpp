@@ -1,0 +1,68 @@
+#include "Engine/Graphics/Texture.h"
+
+#include <stb/stb_image.h>
+
+#include <cstring>
+#include <string>
+
+#include "Engine/Graphics/GL.h"
+#include "Platform/Files.h"
+
+namespace ZEK {
+
+Texture::Texture() { CreateGLTexture(); }
+
+Texture::Texture(unsigned w, unsigned h) : width(w), height(h) { CreateGLTexture(); }
+
+Texture::~Texture() {
+  if (glTexture && GLReady()) {
+    glBindTexture(GL_TEXTURE_2D, glTexture);
+    glDeleteTextures(1, &glTexture);
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+}
+
+void Texture::LoadFromFile(const char* path) {
+  if (!path) return;
+  pixels.clear();
+  std::string bytes;
+  if (!ReadTextFile(path, bytes) || bytes.empty()) return;
+
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                           static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+  if (!decoded) return;
+  width = static_cast<std::uint32_t>(w);
+  height = static_cast<std::uint32_t>(h);
+  const std::size_t row = static_cast<std::size_t>(w) * 4;
+  pixels.resize(row * static_cast<std::size_t>(h));
+  // The decoder gives the top row first; we keep the bottom row first.
+  for (int i = 0; i < h; ++i) {
+    std::memcpy(pixels.data() + row * i, decoded + row * (h - 1 - i), row);
+  }
+  stbi_image_free(decoded);
+  CreateGLTexture();
+  Upload();
+}
+
+void Texture::CreateGLTexture() {
+  if (glTexture != 0 || !GLReady()) return;
+  glGenTextures(1, &glTexture);
+  glBindTexture(GL_TEXTURE_2D, glTexture);
+  CheckGLError(__FILE__, __LINE__);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  CheckGLError(__FILE__, __LINE__);
+}
+
+void Texture::Upload() {
+  if (glTexture == 0 || width == 0 || height == 0) return;
+  glBindTexture(GL_TEXTURE_2D, glTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, pixels.empty() ? nullptr : pixels.data());
+  CheckGLError(__FILE__, __LINE__);
+}
+
+}  // namespace ZEK

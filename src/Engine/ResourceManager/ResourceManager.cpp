@@ -1,0 +1,145 @@
+#include "Engine/ResourceManager/ResourceManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Engine/Core/Diagnostics.h"
+#include "Engine/Json.h"
+#include "Platform/Files.h"
+
+namespace ZEK {
+
+void ReportNullResourceAssign(const char* file, int line) { AssertBox(false, file, line, "problem!"); }
+
+ResourceManager* ResourceManager::Get() {
+  static ResourceManager* manager = new ResourceManager();
+  return manager;
+}
+
+void ResourceManager::RegisterImporter(const std::string& extension, IResourceImporter* importer) {
+  importers[extension] = importer;
+}
+
+IResourceImporter* ResourceManager::GetImporter(const std::string& extension) {
+  IResourceImporter*& slot = importers[extension];
+  if (!slot) {
+    slot = new DefaultImporter();
+    defaultImporters.push_back(slot);
+  }
+  return slot;
+}
+
+IResource* ResourceManager::Import(const char* path) {
+  return GetImporter(FilePath(path).extension)->Import(path);
+}
+
+IResource* ResourceManager::Load(const char* path, bool reload) {
+  if (!path) return nullptr;
+  auto found = resources.find(path);
+  if (found != resources.end() && found->second) {
+    if (reload) return Reload(path);
+    usedFlags[path] = true;
+    return found->second;
+  }
+  IResource* imported = Import(path);
+  if (!imported) return nullptr;
+  resources[path] = imported;
+  usedFlags[path] = true;
+  loadedNames.push_back(path);
+  return imported;
+}
+
+IResource* ResourceManager::Reload(const char* path) {
+  IResource* stored = path ? Find(path) : nullptr;
+  if (!stored) return nullptr;
+  IResource* fresh = Import(path);
+  if (!fresh) return stored;
+  // An importer that produced an empty wrapper failed too: keep what is held.
+  if (fresh->IsEmpty()) {
+    delete fresh;
+    return stored;
+  }
+  if (!stored->AssignFrom(*fresh, true)) {
+    std::printf("ResourceManager: %s holds another kind of resource; reload ignored\n", path);
+    fresh->Release();
+  }
+  usedFlags[path] = true;
+  delete fresh;
+  return stored;
+}
+
+void ResourceManager::Unload(const char* path) {
+  if (!path) return;
+  auto name = std::find(loadedNames.begin(), loadedNames.end(), path);
+  if (name != loadedNames.end()) loadedNames.erase(name);
+  auto found = resources.find(path);
+  if (found == resources.end()) return;
+  // Renderables, emitters and the debug-line program may still hold the wrapper.
+  if (found->second) retired.push_back(found->second);
+  resources.erase(found);
+}
+
+IResource* ResourceManager::Find(const std::string& path) const {
+  auto found = resources.find(path);
+  return found == resources.end() ? nullptr : found->second;
+}
+
+std::string ResourceManager::LevelListPath(const std::string& levelName) {
+  return "data/Levels/Main/Load_Level_" + levelName + ".json";
+}
+
+void ResourceManager::SaveLevelResources(const std::string& levelName) {
+  const std::string path = LevelListPath(levelName);
+  if (unreadableLists.count(path)) {
+    std::printf("ResourceManager: %s could not be read; it is left unchanged\n", path.c_str());
+    return;
+  }
+  json out = json::object();
+  IBase::ToJson(out);
+  if (!resources.empty()) {
+    json& list = out["LoadedNames"];
+    for (const std::string& name : loadedNames) list.push_back(json{{"Path", name}});
+  }
+  SaveJsonFile(path, out);
+}
+
+bool ResourceManager::LoadLevelResources(const std::string& levelName) {
+  const std::string path = LevelListPath(levelName);
+  json in;
+  // A missing or broken list changes nothing: the level keeps the resources already loaded.
+  bool parsed = LoadJsonFile(path, in);
+  if (parsed && !in.is_object()) std::printf("ResourceManager: %s is not a JSON object; ignored\n", path.c_str());
+  if (!parsed || !in.is_object()) {
+    if (FileExists(path)) unreadableLists.insert(path);
+    return false;
+  }
+  unreadableLists.erase(path);
+  IBase::FromJson(in);
+  for (auto& [name, used] : usedFlags) used = false;
+  if (const json* list = FindKey(in, "LoadedNames"); list && list->is_array()) {
+    for (const json& entry : *list) {
+      const json* entryPath = FindKey(entry, "Path");
+      if (entryPath && entryPath->is_string()) Load(entryPath->get_ref<const std::string&>().c_str(), false);
+    }
+  }
+  for (auto it = usedFlags.begin(); it != usedFlags.end();) {
+    if (it->second) {
+      ++it;
+      continue;
+    }
+    Unload(it->first.c_str());
+    it = usedFlags.erase(it);
+  }
+  return true;
+}
+
+void ResourceManager::Shutdown() {
+  for (auto& [path, resource] : resources) delete resource;
+  for (IResource* resource : retired) delete resource;
+  resources.clear();
+  retired.clear();
+  loadedNames.clear();
+  usedFlags.clear();
+}
+
+}  // namespace ZEK

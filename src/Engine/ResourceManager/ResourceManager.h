@@ -1,0 +1,73 @@
+#pragma once
+// The ResourceManager keeps every loaded asset under the exact path string it
+// was loaded from (".\data\Images\Default.png", byte for byte, case-sensitive).
+// It owns the wrappers: a wrapper handed out stays valid until Shutdown, even
+// after its path is unloaded (unloaded wrappers are retired, not deleted).
+// Importers are chosen by the path's extension and are not owned.
+// Per-level lists live in "data/Levels/Main/Load_Level_<name>.json"; a list that
+// is malformed is never overwritten, and lists are written atomically.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Engine/IBase.h"
+#include "Engine/ResourceManager/IResource.h"
+#include "Engine/ResourceManager/IResourceImporter.h"
+
+namespace ZEK {
+
+class ResourceManager : public IBase {
+ public:
+  static ResourceManager* Get();
+
+  // Replaces (without deleting) any importer of the extension, e.g. ".png".
+  void RegisterImporter(const std::string& extension, IResourceImporter* importer);
+  // The registered importer; an unregistered extension gets a DefaultImporter.
+  IResourceImporter* GetImporter(const std::string& extension);
+
+  // The resource of path, imported when needed (or again when reload is set); null on failure.
+  IResource* Load(const char* path, bool reload);
+  // Imports a stored path again into its existing wrapper.
+  IResource* Reload(const char* path);
+  // Forgets a path; its wrapper is retired and stays valid until Shutdown.
+  void Unload(const char* path);
+
+  // The stored wrapper of path as a TResource<T>, an empty one when the path has none;
+  // null when the path holds another kind of resource. Never imports.
+  template <class T>
+  TResource<T>* GetResource(const std::string& path);
+
+  // The stored wrapper of path, or null.
+  IResource* Find(const std::string& path) const;
+  std::vector<std::string> GetLoadedNames() const { return loadedNames; }
+  bool HasResources() const { return !resources.empty(); }
+
+  void SaveLevelResources(const std::string& levelName);
+  // False (one console line, nothing loaded or unloaded) when the list is missing or malformed.
+  bool LoadLevelResources(const std::string& levelName);
+  static std::string LevelListPath(const std::string& levelName);
+
+  // Deletes every stored and retired wrapper (not the held objects) and empties the lists.
+  void Shutdown();
+
+ private:
+  IResource* Import(const char* path);
+
+  std::map<std::string, IResourceImporter*> importers;
+  std::map<std::string, IResource*> resources;
+  std::vector<std::string> loadedNames;
+  std::map<std::string, bool> usedFlags;
+  std::vector<IResource*> retired;
+  std::vector<IResourceImporter*> defaultImporters;
+  std::set<std::string> unreadableLists;
+};
+
+template <class T>
+TResource<T>* ResourceManager::GetResource(const std::string& path) {
+  IResource*& slot = resources[path];
+  if (!slot) slot = new TResource<T>();
+  return dynamic_cast<TResource<T>*>(slot);
+}
+
+}  // namespace ZEK

@@ -1,0 +1,204 @@
+#include "Engine/ResourceManager/ResourceManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "Engine/Json.h"
+#include "Platform/Files.h"
+#include "Scratch.h"
+
+namespace {
+
+using ZEK::IResource;
+using ZEK::ResourceManager;
+using ZEK::TResource;
+
+struct FakeAsset {
+  explicit FakeAsset(int g) : generation(g) { ++alive; }
+  ~FakeAsset() { --alive; }
+  int generation;
+  static inline int alive = 0;
+};
+struct OtherAsset {};
+
+// Counts its imports; fails for paths containing "broken".
+class FakeImporter : public ZEK::IResourceImporter {
+ public:
+  IResource* Import(const char* path) override {
+    ++imports;
+    if (std::string(path).find("broken") != std::string::npos) return nullptr;
+    return new TResource<FakeAsset>(new FakeAsset(imports));
+  }
+  const char* GetResourceTypeName() override { return "FakeAsset"; }
+  int imports = 0;
+};
+
+class ResourceManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZEKTest::InstallRecordingSink();
+    ZEKTest::RecordedBoxes().clear();
+    rm = ResourceManager::Get();
+    rm->RegisterImporter(".fake", &importer);
+    std::filesystem::create_directories("data/Levels/Main");
+  }
+  void TearDown() override {
+    rm->Shutdown();
+    for (const char* level : {"UnitA", "UnitB", "UnitBroken", "UnitMissing"})
+      std::remove(ZEK::NativePath(ResourceManager::LevelListPath(level)).c_str());
+  }
+  static FakeAsset* Held(IResource* r) { return static_cast<TResource<FakeAsset>*>(r)->Peek(); }
+  static void WriteList(const std::string& level, const std::string& text) {
+    ASSERT_TRUE(ZEK::WriteFileAtomic(ResourceManager::LevelListPath(level), text));
+  }
+
+  ResourceManager* rm = nullptr;
+  FakeImporter importer;
+};
+
+TEST_F(ResourceManagerTest, LoadImportsOnceAndReloadRefillsTheSameWrapper) {
+  const char* path = ".\\data\\Images\\One.fake";
+  IResource* first = rm->Load(path, false);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(rm->Load(path, false), first);
+  EXPECT_EQ(importer.imports, 1);
+
+  int aliveBefore = FakeAsset::alive;
+  FakeAsset* oldObject = Held(first);
+  EXPECT_EQ(rm->Load(path, true), first);
+  EXPECT_EQ(importer.imports, 2);
+  EXPECT_NE(Held(first), oldObject);
+  EXPECT_EQ(Held(first)->generation, 2);
+  EXPECT_EQ(FakeAsset::alive, aliveBefore);  // the old object was released, not leaked
+  EXPECT_EQ(rm->GetLoadedNames(), std::vector<std::string>{path});
+  first->Release();
+}
+
+TEST_F(ResourceManagerTest, GetResourceMakesAnEmptyWrapperThatLoadFillsOnlyOnReload) {
+  const char* path = ".\\data\\Images\\Two.fake";
+  TResource<FakeAsset>* wrapper = rm->GetResource<FakeAsset>(path);
+  ASSERT_NE(wrapper, nullptr);
+  EXPECT_TRUE(wrapper->IsEmpty());
+  EXPECT_TRUE(rm->GetLoadedNames().empty());
+
+  EXPECT_EQ(rm->Load(path, false), wrapper);
+  EXPECT_EQ(importer.imports, 0);
+  EXPECT_EQ(rm->Load(path, true), wrapper);
+  ASSERT_NE(wrapper->Get(), nullptr);
+  EXPECT_EQ(rm->GetResource<OtherAsset>(path), nullptr);
+  wrapper->Release();
+}
+
+TEST_F(ResourceManagerTest, ReloadKeepsTheObjectWhenTheImportFailsOrTheKindDiffers) {
+  const char* broken = ".\\data\\Images\\broken.fake";
+  TResource<FakeAsset>* wrapper = rm->GetResource<FakeAsset>(broken);
+  wrapper->Assign(new FakeAsset(99), false);
+  EXPECT_EQ(rm->Load(broken, true), wrapper);
+  EXPECT_EQ(wrapper->Peek()->generation, 99);
+
+  // A path first requested as another kind must not receive a FakeAsset.
+  const char* other = ".\\data\\Images\\Other.fake";
+  TResource<OtherAsset>* otherWrapper = rm->GetResource<OtherAsset>(other);
+  int aliveBefore = FakeAsset::alive;
+  EXPECT_EQ(rm->Load(other, true), otherWrapper);
+  EXPECT_TRUE(otherWrapper->IsEmpty());
+  EXPECT_EQ(FakeAsset::alive, aliveBefore);
+  wrapper->Release();
+}
+
+TEST_F(ResourceManagerTest, PathsThatCannotBeImportedStoreNothing) {
+  for (const char* path : {".\\data\\Images\\broken.fake", ".\\data\\Images\\Up.FAKE", ".\\data\\x.unknown", "noext"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(rm->Load(path, false), nullptr);
+    EXPECT_EQ(rm->Find(path), nullptr);
+  }
+  EXPECT_TRUE(rm->GetLoadedNames().empty());
+  EXPECT_FALSE(rm->HasResources());
+}
+
+TEST_F(ResourceManagerTest, PathsAreKeyedByteForByte) {
+  IResource* back = rm->Load(".\\data\\Images\\Same.fake", false);
+  IResource* forward = rm->Load("./data/Images/Same.fake", false);
+  EXPECT_NE(back, forward);
+  EXPECT_EQ(rm->GetLoadedNames().size(), 2u);
+  static_cast<TResource<FakeAsset>*>(back)->Release();
+  static_cast<TResource<FakeAsset>*>(forward)->Release();
+}
+
+TEST_F(ResourceManagerTest, UnloadedWrapperStaysUsableByItsHolders) {
+  const char* path = ".\\data\\Shaders\\Line.fake";
+  auto* held = static_cast<TResource<FakeAsset>*>(rm->Load(path, false));
+  rm->Unload(path);
+  EXPECT_EQ(rm->Find(path), nullptr);
+  EXPECT_TRUE(rm->GetLoadedNames().empty());
+  // The holder (the debug-line program) still dereferences its wrapper.
+  ASSERT_NE(held->Get(), nullptr);
+  EXPECT_EQ(held->Get()->generation, 1);
+  held->Release();
+}
+
+TEST_F(ResourceManagerTest, AssigningNullShowsTheProblemBox) {
+  TResource<FakeAsset> wrapper;
+  wrapper.Assign(nullptr, false);
+  ASSERT_EQ(ZEKTest::RecordedBoxes().size(), 1u);
+  EXPECT_NE(ZEKTest::RecordedBoxes()[0].text.find("problem!"), std::string::npos);
+  EXPECT_TRUE(wrapper.IsEmpty());
+}
+
+TEST_F(ResourceManagerTest, LevelListLoadsListedPathsOnceAndUnloadsDroppedOnes) {
+  WriteList("UnitA", R"({"name": "", "enabled": true, "LoadedNames": [
+      {"Path": ".\\data\\A.fake"}, {"Path": ".\\data\\B.fake"}, {"Path": ".\\data\\A.fake"},
+      {"Path": 7}, {"NoPath": 1}, 3]})");
+  WriteList("UnitB", R"({"name": "", "enabled": true, "LoadedNames": [{"Path": ".\\data\\B.fake"}]})");
+  ASSERT_TRUE(rm->LoadLevelResources("UnitA"));
+  EXPECT_EQ(rm->GetLoadedNames(), (std::vector<std::string>{".\\data\\A.fake", ".\\data\\B.fake"}));
+  EXPECT_EQ(importer.imports, 2);
+
+  auto* a = static_cast<TResource<FakeAsset>*>(rm->Find(".\\data\\A.fake"));
+  ASSERT_TRUE(rm->LoadLevelResources("UnitB"));
+  EXPECT_EQ(rm->Find(".\\data\\A.fake"), nullptr);
+  EXPECT_EQ(rm->GetLoadedNames(), std::vector<std::string>{".\\data\\B.fake"});
+  EXPECT_EQ(importer.imports, 2);
+  a->Release();
+
+  rm->SaveLevelResources("UnitB");
+  ZEK::json written;
+  ASSERT_TRUE(ZEK::LoadJsonFile(ResourceManager::LevelListPath("UnitB"), written));
+  EXPECT_EQ(written["LoadedNames"], ZEK::json::parse(R"([{"Path": ".\\data\\B.fake"}])"));
+  EXPECT_EQ(written["uid"], 4294967295u);
+  static_cast<TResource<FakeAsset>*>(rm->Find(".\\data\\B.fake"))->Release();
+}
+
+TEST_F(ResourceManagerTest, ListWithoutResourcesHoldsOnlyTheBaseKeys) {
+  rm->SaveLevelResources("UnitA");
+  ZEK::json written;
+  ASSERT_TRUE(ZEK::LoadJsonFile(ResourceManager::LevelListPath("UnitA"), written));
+  EXPECT_EQ(written, ZEK::json::parse(R"({"enabled": true, "name": "", "uid": 4294967295})"));
+}
+
+TEST_F(ResourceManagerTest, BrokenOrMissingListKeepsResourcesAndIsNeverOverwritten) {
+  WriteList("UnitA", R"({"LoadedNames": [{"Path": ".\\data\\Keep.fake"}]})");
+  ASSERT_TRUE(rm->LoadLevelResources("UnitA"));
+  const std::string brokenText = R"({"LoadedNames": [{"Path": )";
+  WriteList("UnitBroken", brokenText);
+  for (const char* level : {"UnitBroken", "UnitMissing"}) {
+    SCOPED_TRACE(level);
+    if (std::string(level) == "UnitMissing") std::remove(ZEK::NativePath(ResourceManager::LevelListPath(level)).c_str());
+    EXPECT_FALSE(rm->LoadLevelResources(level));
+    EXPECT_NE(rm->Find(".\\data\\Keep.fake"), nullptr);
+  }
+  rm->SaveLevelResources("UnitBroken");
+  std::string text;
+  ASSERT_TRUE(ZEK::ReadTextFile(ResourceManager::LevelListPath("UnitBroken"), text));
+  EXPECT_EQ(text, brokenText);
+
+  // A missing list may be written: nothing is lost.
+  rm->SaveLevelResources("UnitMissing");
+  EXPECT_TRUE(ZEK::FileExists(ResourceManager::LevelListPath("UnitMissing")));
+  static_cast<TResource<FakeAsset>*>(rm->Find(".\\data\\Keep.fake"))->Release();
+}
+
+}  // namespace
