@@ -48,12 +48,3 @@ void BM_Mix100VoicesOneSecond(benchmark::State& state) {
 BENCHMARK(BM_Mix100VoicesOneSecond)->Arg(100)->Arg(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ZEKTest::EnterScratch();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -91,11 +91,3 @@ void BM_CrowdedRoom(benchmark::State& state) {
 BENCHMARK(BM_CrowdedRoom)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ZEKTest::EnterScratch();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -34,12 +34,3 @@ void BM_BareLoopFramePacing(benchmark::State& state) {
 BENCHMARK(BM_BareLoopFramePacing)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ZEKTest::EnterScratch();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

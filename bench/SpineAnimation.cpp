@@ -100,11 +100,3 @@ void BM_SpineFrame(benchmark::State& bench) {
 BENCHMARK(BM_SpineFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ZEKTest::EnterScratch();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

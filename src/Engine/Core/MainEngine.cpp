@@ -14,6 +14,8 @@
 #include "Engine/Archetypes/ArchetypeManager.h"
 #include "Engine/Audio/AudioManager.h"
 #include "Engine/Core/Diagnostics.h"
+#include "Engine/Editor/GUI.h"
+#include "Engine/Graphics/Graphics.h"
 #include "Engine/Logic/Behavior.h"
 #include "Engine/Logic/EventDispatcher.h"
 #include "Engine/Logic/LogicSystem.h"
@@ -52,9 +54,9 @@ std::string CurrentLevelName() { return "Intro"; }  // GameEditor::Get()->GetCur
 // GameEditor: levelPath = "data/Levels/Intro.json", playing = startPlaying, skipResourceList = false.
 void SetStartLevel(bool startPlaying) { standInPlaying = startPlaying; }
 
-bool StartGraphics() { return CreateGLContext(); }  // Graphics::Get()->Initialize() (makes the context)
-void StartGUI() {}                                  // GUI::Get()
-void CreateGUIDeviceObjects() {}                    // GUI::CreateDeviceObjects()
+bool StartGraphics() { return Graphics::Get()->Initialize(); }
+void StartGUI() { GUI::Get(); }
+void CreateGUIDeviceObjects() { GUI::CreateDeviceObjects(); }
 bool StartLogic() { return LogicSystem::Get()->Initialize(); }
 void CreateMainSpace() {
   Scene* scene = Scene::Get();
@@ -66,14 +68,19 @@ bool StartPhysics() { return PhysicsSystem::Get()->Initialize(); }
 void CreateEditor() {}                  // GameEditor::Get()
 void CreateEventDispatcher() { EventDispatcher::Get(); }
 void CreateTileMapSystem() {}           // the TileMapSystem, when absent
-void VsyncOff() { SetSwapInterval(0); }  // Graphics vsync field: clear it, then the swap interval 0
+void VsyncOff() {
+  Graphics* graphics = Graphics::Get();
+  if (!graphics->vsync) return;
+  graphics->vsync = false;
+  SetSwapInterval(0);
+}
 
 void StartAudio() { AudioManager::Get()->Start(); }
 void SetUpCollision() { SetUpCollisionSystem(); }
 void LoadArchetypes() { ArchetypeManager::Get()->LoadArchetypeList(); }
 void StartLevelBehaviors() { LogicSystem::Get()->StartLevel(); }
 void UpdateAudio() { AudioManager::Get()->Update(); }
-void NewGUIFrame() {}          // GUI::Get()->NewFrame()
+void NewGUIFrame() { GUI::Get()->NewFrame(); }
 void UpdateBehaviors() {
   LogicSystem::Get()->ForEachBehavior([](Behavior* b) {
     if (b->enabled) b->Update();
