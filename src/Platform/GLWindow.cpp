@@ -138,3 +138,24 @@ void GetCursorInClient(int& x, int& y) {
 bool CapsLockOn() { return (SDL_GetModState() & KMOD_CAPS) != 0; }
 
 }  // namespace ZEK
+
+namespace ZEK {
+
+void ShowSystemCursor(bool visible) {
+  static int shown = -1;  // unknown until the first call
+  const int wanted = visible ? 1 : 0;
+  if (shown == wanted) return;
+  shown = wanted;
+  SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SetWindowIcon(const unsigned char* rgba, int width, int height) {
+  if (!window || !rgba || width <= 0 || height <= 0) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba), width, height, 32,
+                                                         width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace ZEK

@@ -48,3 +48,12 @@ void GetCursorInClient(int& x, int& y);
 bool CapsLockOn();
 
 }  // namespace ZEK
+
+namespace ZEK {
+
+// Shows or hides the mouse cursor over the window; repeated calls with the same value cost nothing.
+void ShowSystemCursor(bool visible);
+// The window's icon from 32-bit RGBA pixels, rows top first; ignored without a window or pixels.
+void SetWindowIcon(const unsigned char* rgba, int width, int height);
+
+}  // namespace ZEK

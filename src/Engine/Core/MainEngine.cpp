@@ -15,7 +15,10 @@
 #include "Engine/Audio/AudioManager.h"
 #include "Engine/Core/Diagnostics.h"
 #include "Engine/Editor/GUI.h"
+#include "Engine/Editor/GameEditor.h"
+#include "Engine/Graphics/Components/ParticleSystem.h"
 #include "Engine/Graphics/Graphics.h"
+#include "Engine/Graphics/TileMapSystem.h"
 #include "Engine/Logic/Behavior.h"
 #include "Engine/Logic/EventDispatcher.h"
 #include "Engine/Logic/LogicSystem.h"
@@ -43,16 +46,19 @@ const char* const kEditorFont = "data/Fonts/OpenSans-Regular.ttf";
 // Steps of systems that are wired in later. Each says what it will call.
 // ---------------------------------------------------------------------------
 
-// Stand-ins for GameEditor's playing and paused fields until the editor exists.
-bool standInPlaying = false;
-bool standInPaused = false;
-
-bool EditorPlaying() { return standInPlaying; }  // GameEditor::Get()->playing
-bool EditorPaused() { return standInPaused; }    // GameEditor::Get()->paused
-void PauseGame() { standInPaused = true; }       // GameEditor::Get()->SetPaused(true)
-std::string CurrentLevelName() { return "Intro"; }  // GameEditor::Get()->GetCurrentLevelName()
-// GameEditor: levelPath = "data/Levels/Intro.json", playing = startPlaying, skipResourceList = false.
-void SetStartLevel(bool startPlaying) { standInPlaying = startPlaying; }
+bool EditorPlaying() { return GameEditor::Get()->playing; }
+bool EditorPaused() { return GameEditor::Get()->paused; }
+void PauseGame() { GameEditor::Get()->SetPaused(true); }
+std::string CurrentLevelName() { return GameEditor::Get()->GetCurrentLevelName(); }
+// The game starts in play mode; the editor program leaves playing at false and opens in edit mode.
+void SetStartLevel(bool startPlaying) {
+  GameEditor* editor = GameEditor::Get();
+  if (startPlaying) {
+    editor->levelPath = "data/Levels/Intro.json";
+    editor->playing = true;
+  }
+  editor->skipResourceList = false;
+}
 
 bool StartGraphics() { return Graphics::Get()->Initialize(); }
 void StartGUI() { GUI::Get(); }
@@ -65,9 +71,9 @@ void CreateMainSpace() {
 }
 bool StartCollision() { return CollisionSystem::Get()->Initialize(); }
 bool StartPhysics() { return PhysicsSystem::Get()->Initialize(); }
-void CreateEditor() {}                  // GameEditor::Get()
+void CreateEditor() { GameEditor::Get(); }
 void CreateEventDispatcher() { EventDispatcher::Get(); }
-void CreateTileMapSystem() {}           // the TileMapSystem, when absent
+void CreateTileMapSystem() { TileMapSystem::Get(); }
 void VsyncOff() {
   Graphics* graphics = Graphics::Get();
   if (!graphics->vsync) return;
@@ -92,9 +98,9 @@ void UpdateBodiesAndCollisions() { RunPhysicsStep(); }
 void SaveArchetypes() { ArchetypeManager::Get()->SaveArchetypeList(); }
 void DeleteCollisionSystem() { CollisionSystem::Destroy(); }
 void StopAudio() { AudioManager::Get()->Release(); }
-void FreeTileMaps() {}           // delete the TileMapSystem
-void FreeParticles() {}          // free the particle list
-void DeleteEditor() {}           // delete the GameEditor
+void FreeTileMaps() { TileMapSystem::Destroy(); }
+void FreeParticles() { FreeParticleList(); }
+void DeleteEditor() { GameEditor::Destroy(); }
 void DeleteResources() { ResourceManager::Get()->Shutdown(); }
 
 void PauseVoices() { AudioManager::Get()->PauseForFocus(); }

@@ -11,6 +11,4 @@ void EditorUI::DrawTools() {}
 void EditorUI::DrawConsole() {}
 void EditorUI::DrawAllObjects() {}
 
-void ApplyEditorTheme() {}
-
 }  // namespace ZEK

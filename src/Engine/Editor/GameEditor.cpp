@@ -8,10 +8,13 @@
 #include "Engine/Core/FRC.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Window.h"
-#include "Engine/Editor/SystemCursor.h"
+#include "Engine/Editor/ComponentSelector.h"
+#include "Platform/GLWindow.h"
 #include "Engine/Factory/Factory.h"
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/Components/Light.h"
+#include "Engine/Graphics/Components/ParticleSystem.h"
+#include "Engine/Graphics/Components/TileMap.h"
 #include "Engine/Graphics/DebugLines.h"
 #include "Engine/Graphics/Font.h"
 #include "Engine/Graphics/GL.h"
@@ -23,6 +26,7 @@
 #include "Engine/Scene/TransformComp.h"
 #include "Game/Generator/GeneratedRooms.h"
 #include "Game/UI/ButtonManager.h"
+#include "Platform/Files.h"
 #include "Platform/KeyTable.h"
 #include "Platform/Random.h"
 
@@ -74,13 +78,15 @@ GameEditor::GameEditor() {
 }
 
 GameEditor::~GameEditor() {
-  if (instance == this) instance = nullptr;
+  delete font;
+  delete editorObject;
+  if (instance != this) return;
+  instance = nullptr;
   SetLightQueueHook(nullptr);
   if (Graphics* graphics = Graphics::Peek()) {
     graphics->isPlaying = nullptr;
     graphics->isMapExpanded = nullptr;
   }
-  delete font;
 }
 
 std::string GameEditor::GetCurrentLevelName() const { return FilePath(levelPath.c_str()).name; }
@@ -91,6 +97,11 @@ std::string GameEditor::GetCurrentLevelName() const { return FilePath(levelPath.
 
 void GameEditor::Reset() {
   currentSpace = nullptr;
+  // The editor object belongs to no space, so nothing else would ever delete it.
+  if (editorObject) {
+    std::erase(objectList, editorObject);
+    delete editorObject;
+  }
   editorObject = nullptr;
   editorCamera = nullptr;
   editorTransform = nullptr;
@@ -118,7 +129,7 @@ void GameEditor::Initialize() {
   window->SetClientSize(1920, 1080);
   window->SetFullscreen(true);
   RegisterCreators();
-  // componentNames: filled by the component selector when it lands.
+  FillComponentNames(*this);
   ApplyEditorTheme();
 
   editorObject = CreateEmptyObject();
@@ -149,7 +160,8 @@ void GameEditor::Update() {
     UpdateEdit();
   objectCount = static_cast<int>(objectList.size());
   if (paused) return;
-  // Particles are emitted and moved here once the particle systems land.
+  EmitParticles(ParticleList());
+  UpdateParticleSystems(ParticleList(), FRC::Get()->frameTime);
   for (Space* space : Scene::Get()->GetSpaces()) space->Update();
 }
 
@@ -177,8 +189,10 @@ void GameEditor::UpdateEdit() {
   ui.DrawTools();
   ui.DrawConsole();
   UpdateEditorCamera();
-  if (pointerOverWindow || ImGuiWidgetActive()) return;
-  // Tile painting takes the mouse first once tile maps land.
+  if (pointerOverWindow) return;
+  if (selection && !ImGuiWidgetActive())
+    if (TileMap* map = selection->GetComponent<TileMap>()) map->EditWithMouse(editorCamera);
+  if (ImGuiWidgetActive()) return;
   PickObject();
   TranslateGizmo();
   RotateGizmo();
@@ -273,7 +287,8 @@ void GameEditor::RenderEdit(int width, int height) {
 void GameEditor::Free() {
   delete font;
   font = nullptr;
-  ResourceManager::Get()->SaveLevelResources(GetCurrentLevelName());
+  // A level that has no file (the editor's start on a missing level) has no list to keep.
+  if (FileExists(levelPath)) ResourceManager::Get()->SaveLevelResources(GetCurrentLevelName());
   SaveLevelList();
 }
 
@@ -287,7 +302,7 @@ void GameEditor::HandleShortcuts() {
   auto pressed = [&](int key) { return input->keys[key] == 2; };
   const bool widget = ImGuiWidgetActive();
   if (ctrl && pressed('S')) {
-    if (SaveLevel(levelPath)) ui.consoleMessages.push_back("Project saved (*^-^*)");
+    ui.consoleMessages.push_back(SaveLevel(levelPath) ? "Project saved (*^-^*)" : "Project could not be saved");
   }
   if (ctrl && pressed('N')) CreateObject();
   if (ctrl && pressed('M') && selection) CreateChildObject(selection);

@@ -66,14 +66,19 @@ class GameEditor : public IBase {
   GameObject* CreateEmptyObject();
   GameObject* CreateObject();
   GameObject* CreateChildObject(GameObject* parent);
+  GameObject* CreateCameraObject();
+  GameObject* CreateLightObject();
+  GameObject* CreateParticleObject();
+  GameObject* CreateTextObject();
   void DeleteSelectedObject();
+  void RemoveFromHierarchy(GameObject* object);
   void PickObject();
   void TranslateGizmo();
   void RotateGizmo();
   void ScaleGizmo();
   void RebuildObjectList();
   void AppendChildrenToObjectList(GameObject* object);
-  // Drops every editor pointer to object (selection, clipboard, picks); call before it goes.
+  // Drops the editor's own pointers to object (selection, clipboard, picks) before it goes.
   void ForgetObject(const GameObject* object);
 
   int objectCount = 0;
@@ -128,7 +133,11 @@ class GameEditor : public IBase {
   void FindNamedCameras();
   void FollowGameCamera();
   void TearDownSystems();
+  // objectList = the tree of space, breadth first (empty for null).
+  void ListTree(Space* space);
   void DestroyLevelObjects();
+  // Every top-level object enabled and its lights moved into "Lights".
+  void EnableLevel();
   void MoveQueuedLights();
   void RenderPlay();
   void RenderEdit(int width, int height);

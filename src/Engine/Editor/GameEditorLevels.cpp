@@ -5,9 +5,12 @@
 #include "Engine/Core/Diagnostics.h"
 #include "Engine/Core/Window.h"
 #include "Engine/Editor/GameEditor.h"
+#include "Engine/Editor/EditorWindowState.h"
 #include "Engine/Graphics/Components/Camera.h"
+#include "Engine/Graphics/Components/ParticleSystem.h"
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Graphics/Shader.h"
+#include "Engine/Graphics/TileMapSystem.h"
 #include "Engine/Json.h"
 #include "Engine/Logic/LogicSystem.h"
 #include "Engine/Physics/CollisionSystem.h"
@@ -112,6 +115,7 @@ void GameEditor::LoadLevel(const std::string& path) {
   // The scene was emptied before this call: nothing the editor pointed at is left.
   clipboard = selection = nullptr;
   pickedObjects.clear();
+  ForgetWindowObjects();
   json level;
   bool unreadable = false;
   const bool read = ReadOptionalJson(path, level, unreadable);
@@ -226,11 +230,19 @@ void GameEditor::TearDownSystems() {
   CollisionSystem::Get()->ClearColliders();
   AudioManager::Get()->StopAll();
   LogicSystem::Get()->RemoveAll();
-  // The tile-map and particle lists are emptied here once they land.
+  TileMapSystem::Get()->Clear();
+  ParticleList().clear();
   Graphics::Get()->ClearRenderLists();
   ButtonManager::Get()->Clear();
   MakeGeneratedRoomsReady();
   ClearGeneratedRooms();
+}
+
+void GameEditor::ListTree(Space* space) {
+  objectList.clear();
+  if (space) objectList = space->children;
+  objectCount = static_cast<int>(objectList.size());
+  for (std::size_t i = 0; i < objectList.size(); ++i) AppendChildrenToObjectList(objectList[i]);
 }
 
 void GameEditor::DestroyLevelObjects() {
@@ -239,16 +251,23 @@ void GameEditor::DestroyLevelObjects() {
   const std::vector<Space*> spaces = Scene::Get()->GetSpaces();
   bool known = false;
   for (Space* space : spaces) known = known || space == currentSpace;
-  objectList.clear();
-  if (known) {
-    objectList = currentSpace->children;
-    for (std::size_t i = 0; i < objectList.size(); ++i) AppendChildrenToObjectList(objectList[i]);
-  }
+  ListTree(known ? currentSpace : nullptr);
   Space* first = spaces.empty() ? nullptr : spaces.front();
   for (GameObject* object : objectList)
     if (first) first->DestroyObject(object);
   objectList.clear();
   objectCount = 0;
+}
+
+void GameEditor::EnableLevel() {
+  for (Space* space : Scene::Get()->GetSpaces()) {
+    const std::vector<GameObject*> top = space->children;
+    for (GameObject* object : top) {
+      object->SetEnabled(true);
+      object->QueueLights();
+    }
+  }
+  MoveQueuedLights();
 }
 
 void GameEditor::ChangeLevel(const std::string& path) {
@@ -262,9 +281,7 @@ void GameEditor::ChangeLevel(const std::string& path) {
 
   Scene* scene = Scene::Get();
   currentSpace = FirstSpace();
-  objectList = currentSpace->children;
-  objectCount = static_cast<int>(objectList.size());
-  for (std::size_t i = 0; i < objectList.size(); ++i) AppendChildrenToObjectList(objectList[i]);
+  ListTree(currentSpace);
   for (Space* space : scene->GetSpaces())
     for (GameObject* object : objectList)
       if (object->space == space) space->RegisterObject(object);
@@ -279,14 +296,7 @@ void GameEditor::ChangeLevel(const std::string& path) {
   FindNamedCameras();
   FollowGameCamera();
   AudioManager::Get()->ResumeAll();
-  for (Space* space : scene->GetSpaces()) {
-    const std::vector<GameObject*> top = space->children;
-    for (GameObject* object : top) {
-      object->SetEnabled(true);
-      object->QueueLights();
-    }
-  }
-  MoveQueuedLights();
+  EnableLevel();
   LogicSystem::Get()->StartLevel();
 }
 

@@ -28,15 +28,6 @@ GameObject* GameEditor::CreateEmptyObject() {
   return object;
 }
 
-// The remaining commands, picking and the handles arrive with the editor's object tools.
-GameObject* GameEditor::CreateObject() { return nullptr; }
-GameObject* GameEditor::CreateChildObject(GameObject*) { return nullptr; }
-void GameEditor::DeleteSelectedObject() {}
-void GameEditor::PickObject() {}
-void GameEditor::TranslateGizmo() {}
-void GameEditor::RotateGizmo() {}
-void GameEditor::ScaleGizmo() {}
-
 void GameEditor::AppendChildrenToObjectList(GameObject* object) {
   if (!object) return;
   for (GameObject* child : object->children) {
@@ -46,10 +37,7 @@ void GameEditor::AppendChildrenToObjectList(GameObject* object) {
 }
 
 void GameEditor::RebuildObjectList() {
-  objectList.clear();
-  if (currentSpace) objectList = currentSpace->children;
-  objectCount = static_cast<int>(objectList.size());
-  for (int i = 0; i < objectCount; ++i) AppendChildrenToObjectList(objectList[i]);
+  ListTree(currentSpace);
   Scene* scene = Scene::Get();
   for (Space* space : scene->GetSpaces())
     for (GameObject* object : objectList)

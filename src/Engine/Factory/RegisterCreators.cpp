@@ -2,7 +2,24 @@
 // line stands for a class that is not built yet; uncomment it (and include
 // its header) when the class lands, keeping its place in the table.
 #include "Engine/Factory/Factory.h"
+#include "Engine/Audio/Emitter.h"
+#include "Engine/Graphics/Components/Camera.h"
+#include "Engine/Graphics/Components/Light.h"
+#include "Engine/Graphics/Components/Renderable.h"
+#include "Engine/Graphics/Components/TextRenderable.h"
+#include "Engine/Logic/Behavior.h"
+#include "Engine/Physics/ICollider.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/TransformComp.h"
+#include "Game/UI/Intros.h"
+#include "Engine/Graphics/Components/ParticleSystem.h"
+#include "Engine/Graphics/Components/TileMap.h"
+#include "Engine/Graphics/Components/ZOrderer.h"
+#include "Engine/SpineComponents/AnimatedBG.h"
+#include "Engine/SpineComponents/EvrinAnimation.h"
+#include "Engine/SpineComponents/SkeletonAnimComp.h"
+#include "Engine/SpineComponents/SkeletonRenderable.h"
+#include "Engine/SpineComponents/SpineBoyController.h"
 
 namespace ZEK {
 
@@ -16,17 +33,17 @@ void Add(const char* name) {
 }  // namespace
 
 void RegisterCreators() {
-  // Add<Renderable>("Renderable");
+  Add<Renderable>("Renderable");
   Add<TransformComp>("TransformComp");
-  // Add<RigidBody>("RigidBody");
-  // Add<Camera>("Camera");
-  // Add<Behavior>("Behavior");
-  // Add<ICollider>("ICollider");
-  // Add<Emitter>("Emitter");
+  Add<RigidBody>("RigidBody");
+  Add<Camera>("Camera");
+  Add<Behavior>("Behavior");
+  Add<ICollider>("ICollider");
+  Add<Emitter>("Emitter");
   // Add<PlayerBehavior>("PlayerBehavior");
   // Add<CameraController>("CameraController");
   // Add<PlayerController>("PlayerController");
-  // Add<ZOrderer>("ZOrderer");
+  Add<ZOrderer>("ZOrderer");
   // Add<ArrowBehavior>("ArrowBehavior");
   // Add<RangedCyclopsBehavior>("RangedCyclopsBehavior");
   // Add<SkeletonBehavior>("SkeletonBehavior");
@@ -52,11 +69,11 @@ void RegisterCreators() {
   // Add<Generator::Spawners>("Spawners");
   // Add<EnemySpawner>("EnemySpawner");
   // Add<DummySpawner>("DummySpawner");
-  // Add<TileMap>("TileMap");
-  // Add<ParticleSystem>("ParticleSystem");
-  // Add<SkeletonAnimComp>("SkeletonAnimComp");
-  // Add<SkeletonRenderable>("SkeletonRenderable");
-  // Add<SpineBoyController>("SpineBoyController");
+  Add<TileMap>("TileMap");
+  Add<ParticleSystem>("ParticleSystem");
+  Add<SkeletonAnimComp>("SkeletonAnimComp");
+  Add<SkeletonRenderable>("SkeletonRenderable");
+  Add<SpineBoyController>("SpineBoyController");
   // Add<PlayerAnimController>("PlayerAnimController");
   // Add<CyclopsAnimController>("CyclopsAnimController");
   // Add<Scroller>("Scroller");
@@ -69,12 +86,12 @@ void RegisterCreators() {
   // Add<ResumeButton>("ResumeButton");
   // Add<RoomTransitions>("RoomTransitions");
   // Add<HudDrops>("HudDrops");
-  // Add<TextRenderable>("TextRenderable");
-  // Add<Light>("Light");
-  // Add<Intros>("Intros");
-  // Add<AnimatedBG>("AnimatedBG");
+  Add<TextRenderable>("TextRenderable");
+  Add<Light>("Light");
+  Add<Intros>("Intros");
+  Add<AnimatedBG>("AnimatedBG");
   // Add<PauseButton>("PauseButton");
-  // Add<EvrinAnimation>("EvrinAnimation");
+  Add<EvrinAnimation>("EvrinAnimation");
   // Add<Drops>("Drops");
   // Add<Display_Controls>("Display_Controls");
 }

@@ -9,22 +9,16 @@
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/Components/Light.h"
 #include "Engine/Graphics/Components/Renderable.h"
+#include "Engine/Graphics/Components/TileMap.h"
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Json.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Space.h"
+#include "Engine/SpineComponents/SkeletonRenderable.h"
 #include "Scratch.h"
 
 namespace ZEK {
-
-// Stand-ins for the drawables of later kinds; the lists know them by type name only.
-class SkeletonRenderable : public Renderable {
-  ZEK_TYPE(SkeletonRenderable, Renderable)
-};
-class TileMap : public Renderable {
-  ZEK_TYPE(TileMap, Renderable)
-};
 
 namespace {
 
