@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "Engine/Graphics/Components/Camera.h"
+#include "Engine/Graphics/Components/ParticleSystem.h"
 #include "Engine/Graphics/Components/Renderable.h"
+#include "Engine/Graphics/Components/TileMap.h"
 #include "Engine/Json.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/TransformComp.h"
@@ -87,6 +89,55 @@ bool WriteMainMenu(const std::string& path) {
   return WriteScene(path);
 }
 
+// A tile map of the four ground tiles with a turned edge row, a looping additive
+// spark fountain and a one-shot smoke puff: a level to look at both systems with.
+void AddTileFloor(Space* space) {
+  GameObject* object = AddObject(space, "Floor", -600, -300, 0, 1, 1);
+  ZEK::TileMap* map = object->AddComponent<ZEK::TileMap>();
+  map->SetName("TileMap");
+  map->SetGrid(6, 12, 1200, 600);
+  const char* ground[] = {"TileStone.png", "TileGrass.png", "TileDirt.png", "TileWater.png"};
+  for (int row = 0; row < 6; ++row)
+    for (int column = 0; column < 12; ++column) {
+      ZEK::Tile* tile = map->At(row, column);
+      tile->ID = 1;
+      tile->TextureName = row == 5 ? "TileEdge.png" : ground[(row + column) % 4];
+      tile->Orientation = row == 5 ? 90 * (column % 4) : 0;
+    }
+}
+
+void AddParticles(Space* space, const char* name, float x, const char* texture, bool additive, bool looping) {
+  GameObject* object = AddObject(space, name, x, 0, 1, 1, 1);
+  ZEK::ParticleSystem* particles = object->AddComponent<ZEK::ParticleSystem>();
+  particles->SetName("ParticleSystem");
+  particles->UsesTextures = true;
+  particles->TextureName = texture;
+  particles->UseBlending = additive;
+  particles->Looping = looping;
+  particles->ParticleNumb = looping ? 300 : 60;
+  particles->VelocityY = 250;
+  particles->VelocityVarX = 150;
+  particles->VelocityVarY = 80;
+  particles->AccY = -200;
+  particles->SizeBegin = 24;
+  particles->LifeTime = 1.5f;
+  particles->LifeTimeVar = 0.5f;
+  const float begin[4] = {1.0f, 0.8f, 0.3f, 1.0f}, end[4] = {0.8f, 0.2f, 0.1f, 0.0f};
+  for (int i = 0; i < 4; ++i) {
+    particles->BeginColors[i] = begin[i];
+    particles->EndColors[i] = end[i];
+  }
+}
+
+bool WriteShowcase(const std::string& path) {
+  Space* main = FreshScene();
+  AddGameCamera(main);
+  AddTileFloor(main);
+  AddParticles(main, "Sparks", -300, ".\\data\\Images\\ParticleSpark.png", true, true);
+  AddParticles(main, "Smoke", 300, ".\\data\\Images\\ParticleSmoke.png", false, false);
+  return WriteScene(path);
+}
+
 bool WriteTemplate(const std::string& path) {
   AddGameCamera(FreshScene());
   return WriteScene(path);
@@ -134,11 +185,17 @@ int main(int argc, char** argv) {
   ok = WriteIntro(data + "/Levels/Intro.json") && ok;
   ok = WriteMainMenu(data + "/Levels/MainMenu.json") && ok;
   ok = WriteTemplate(data + "/Levels/DefaultLevel.json") && ok;
-  ok = WriteLevelList(data + "/Levels/Main/saved_levels.json", {"data/Levels/Intro.json", "data/Levels/MainMenu.json"}) && ok;
+  ok = WriteShowcase(data + "/Levels/Showcase.json") && ok;
+  ok = WriteLevelList(data + "/Levels/Main/saved_levels.json", {"data/Levels/Intro.json", "data/Levels/MainMenu.json", "data/Levels/Showcase.json"}) && ok;
   ok = WriteResourceList(data + "/Levels/Main/Load_Level_Intro.json",
                          {".\\data\\Images\\KQLogo.png", ".\\data\\Images\\FmodLogo.png",
                           ".\\data\\Images\\morlLogo.png"}) && ok;
   ok = WriteResourceList(data + "/Levels/Main/Load_Level_MainMenu.json", {".\\data\\Images\\MainMenuTitle.png"}) && ok;
+  ok = WriteResourceList(data + "/Levels/Main/Load_Level_Showcase.json",
+                         {".\\data\\Images\\TileStone.png", ".\\data\\Images\\TileGrass.png",
+                          ".\\data\\Images\\TileDirt.png", ".\\data\\Images\\TileWater.png",
+                          ".\\data\\Images\\TileEdge.png", ".\\data\\Images\\ParticleSpark.png",
+                          ".\\data\\Images\\ParticleSmoke.png"}) && ok;
   ZEK::Scene::Get()->Reset();
   if (!ok) std::fprintf(stderr, "LevelGen: some files were not written\n");
   return ok ? 0 : 1;

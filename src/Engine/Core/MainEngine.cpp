@@ -28,6 +28,7 @@
 #include "Engine/ResourceManager/ResourceManager.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Space.h"
+#include "Engine/SpineComponents/SpineAsset.h"
 #include "Engine/SingletonRegistry.h"
 #include "Game/Player/Progression.h"
 #include "Game/UI/ButtonManager.h"
@@ -101,7 +102,11 @@ void StopAudio() { AudioManager::Get()->Release(); }
 void FreeTileMaps() { TileMapSystem::Destroy(); }
 void FreeParticles() { FreeParticleList(); }
 void DeleteEditor() { GameEditor::Destroy(); }
-void DeleteResources() { ResourceManager::Get()->Shutdown(); }
+// The shared skeletons hold textures too, so they go while the GL context still exists.
+void DeleteResources() {
+  ReleaseSpineAssets();
+  ResourceManager::Get()->Shutdown();
+}
 
 void PauseVoices() { AudioManager::Get()->PauseForFocus(); }
 void ResumeVoices() { AudioManager::Get()->ResumeAfterFocus(); }

@@ -6,11 +6,13 @@
 #include "Engine/Graphics/DebugLines.h"
 #include "Engine/Graphics/GL.h"
 #include "Engine/Graphics/Importers/GraphicsImporters.h"
+#include "Engine/SpineComponents/SpineAsset.h"
 #include "Platform/GLWindow.h"
 
 void EditorLevel::Load() {
   ZEK::AudioImporter::Register();  // ".mp3", ".wav"
   ZEK::RegisterAssetImporters();   // ".png", ".jpg", ".model", ".anim"
+  ZEK::InstallSpineAnimHook();     // ".anim" descriptors share their parsed skeletons
 }
 
 void EditorLevel::Initialize() { ZEK::GameEditor::Get()->Initialize(); }

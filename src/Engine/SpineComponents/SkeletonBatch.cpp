@@ -63,13 +63,12 @@ struct Batcher {
     const std::vector<unsigned short>& triangles = mesh.getTriangles();
     if (!Fits(triangles.size())) return;
     const std::size_t length = mesh.getWorldVerticesLength();
-    if (scratch.size() < length / 2) scratch.resize(length / 2);
-    if (length > 0) mesh.computeWorldVertices(slot, 0, length, &scratch[0].x, 0, kStride);
     const std::vector<float>& uvs = mesh.getUVs();
-    for (unsigned short index : triangles) {
-      // The reader checked every index against the vertex count.
-      Emit(scratch[index], uvs[index * 2u], uvs[index * 2u + 1], slot.getColor());
-    }
+    // The reader checked every index against the vertex count; a mesh short of uvs is not drawn.
+    if (length == 0 || uvs.size() < length) return;
+    if (scratch.size() < length / 2) scratch.resize(length / 2);
+    mesh.computeWorldVertices(slot, 0, length, &scratch[0].x, 0, kStride);
+    for (unsigned short index : triangles) Emit(scratch[index], uvs[index * 2u], uvs[index * 2u + 1], slot.getColor());
   }
 };
 

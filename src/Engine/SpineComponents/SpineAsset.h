@@ -2,9 +2,10 @@
 // The parsed files of one character: an atlas (with its page textures) and
 // the skeleton data read through it at one JSON scale. Assets are immutable
 // once built and shared: every SpineData that loads the same atlas and
-// skeleton files at the same scale gets the same asset, as long as the files'
-// contents are unchanged (a changed file is parsed again; holders of the old
-// asset keep it until they let go). An asset lives while anyone holds it.
+// skeleton files at the same scale gets the same asset while the two files'
+// texts are unchanged (page images are not compared). A changed file is
+// parsed again; holders of the old asset keep it until they let go. An asset
+// lives while anyone holds it.
 // The .anim importer's hook (InstallSpineAnimHook) parses each descriptor's
 // files when the descriptor is imported and keeps that asset until
 // ReleaseSpineAssets, so objects created later share it instead of parsing.

@@ -106,7 +106,8 @@ TEST_F(LevelList, ReadAndWrittenBackUnchanged) {
   ASSERT_FALSE(original.empty());
   editor->Reset();
   EXPECT_EQ(editor->levelList,
-            (std::vector<std::string>{"data/Levels/Intro.json", "data/Levels/MainMenu.json"}));
+            (std::vector<std::string>{"data/Levels/Intro.json", "data/Levels/MainMenu.json",
+                                      "data/Levels/Showcase.json"}));
   editor->Free();
   EXPECT_EQ(ReadText(ZEK::GameEditor::kLevelListPath), original);
 }
