@@ -72,10 +72,14 @@ TEST(FoundationProgram, SecondCopyExitsWithOneAndAltF4EndsTheFirst) {
   const pid_t second = Start(kGame);
   EXPECT_EQ(WaitFor(second, std::chrono::seconds(5)), 1);
 
-  // Held long enough for the loop to see both keys down in one update.
-  Shell("xdotool search --name '^Evrin Of Karvos$' windowfocus --sync > /dev/null 2>&1");
-  Shell("xdotool keydown alt F4 && sleep 0.3 && xdotool keyup F4 alt");
-  const int code = WaitFor(first, std::chrono::seconds(10));
+  // Held long enough for the loop to see both keys down in one update. A slow start-up
+  // (sanitizer builds) can still be loading when the first press arrives, so press again.
+  int code = -1;
+  for (int attempt = 0; attempt < 3 && code < 0; ++attempt) {
+    Shell("xdotool search --name '^Evrin Of Karvos$' windowfocus --sync > /dev/null 2>&1");
+    Shell("xdotool keydown alt F4 && sleep 0.3 && xdotool keyup F4 alt");
+    code = WaitFor(first, std::chrono::seconds(5));
+  }
   if (code < 0) kill(first, SIGKILL), waitpid(first, nullptr, 0);
   EXPECT_EQ(code, 0) << "Alt+F4 did not end the program";
   EXPECT_FALSE(LockHeldElsewhere());

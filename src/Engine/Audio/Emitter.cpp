@@ -7,6 +7,7 @@
 #include "Engine/Audio/AudioManager.h"
 #include "Engine/Audio/Sound.h"
 #include "Engine/Core/Diagnostics.h"
+#include "Engine/Editor/OpenFileDialog.h"
 #include "Engine/Json.h"
 #include "Engine/ResourceManager/ResourceManager.h"
 #include "Engine/Scene/GameObject.h"
@@ -132,7 +133,10 @@ void Emitter::Inspect() {
     ImGui::TextColored(cyan, "%s", held ? FileNameOf(held->path).c_str() : "no files loaded");
   }
   ImGui::SameLine();
-  ImGui::Button("Change Audio");  // the file dialog is wired in by the editor through ChangeAudio
+  if (ImGui::Button("Change Audio")) {
+    FileDialogResult chosen;
+    if (OpenFileDialog(chosen, "Select Audio file", "*.mp3; *.wav") && chosen.HasPath()) ChangeAudio(chosen.Take());
+  }
   ImGui::SliderFloat("Volume", &volume, 0.0f, 100.0f, "%.3f");
   ImGui::Checkbox("Paused", &paused);
   ImGui::Checkbox("Looped", &looped);

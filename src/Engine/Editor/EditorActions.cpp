@@ -10,6 +10,7 @@
 #include "Engine/Editor/OpenFileDialog.h"
 #include "Engine/Factory/Factory.h"
 #include "Engine/Graphics/Components/Camera.h"
+#include "Engine/Graphics/Components/TileMap.h"
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Json.h"
 #include "Engine/Logic/LogicSystem.h"
@@ -61,37 +62,6 @@ void ClearSystemLists() {
   PhysicsSystem::Get()->ClearBodies();
   CollisionSystem::Get()->ClearColliders();
   Graphics::Get()->ClearRenderLists();
-}
-
-void MoveLightsIntoSpace(GameEditor& editor) {
-  Space* lights = Scene::Get()->FindSpace("Lights");
-  Space* first = FirstSpace();
-  Graphics* graphics = Graphics::Get();
-  for (GameObject* object : lights ? editor.lightQueue : std::vector<GameObject*>()) {
-    if (object->parent == lights) continue;
-    lights->AddChild(object);
-    object->space = lights;
-    lights->RegisterObject(object);
-    graphics->AddRenderables(object, lights);
-    if (first) {
-      first->RemoveChild(object);
-      if (IComp* sprite = object->FindComponent("Renderable")) graphics->RemoveRenderable(sprite, first);
-    }
-  }
-  editor.lightQueue.clear();
-}
-
-void LinkTopLevelCameras() {
-  Graphics* graphics = Graphics::Get();
-  for (Space* space : Scene::Get()->GetSpaces()) {
-    for (GameObject* object : space->children) {
-      Camera* camera = object->GetComponent<Camera>();
-      if (!camera) continue;
-      camera->SetTransform(object->GetComponent<TransformComp>());
-      camera->UpdateMatrices();
-      graphics->AddCamera(camera, space);
-    }
-  }
 }
 
 bool InSpace(const GameObject* object, const Space* space) { return object && object->space == space; }
@@ -175,8 +145,8 @@ void StartPlay(GameEditor& editor) {
     space->SetVisible(true);
     space->QueueLights();
   }
-  MoveLightsIntoSpace(editor);
-  LinkTopLevelCameras();
+  editor.MoveQueuedLights();
+  editor.LinkLevelCameras();
   AudioManager::Get()->ResumeAll();
   LogicSystem::Get()->StartLevel();
 }
@@ -245,23 +215,12 @@ bool ValidTileMapSize(int width, int height, int rows, int columns, std::string&
 
 namespace {
 
-IComp* MakeTileMap(GameEditor& editor, const EditorUI& ui) {
-  const ICreator* creator = Factory::Get()->FindCreator("TileMap");
-  IComp* map = creator && creator->MakesComponent() ? dynamic_cast<IComp*>(Factory::Get()->Create("TileMap")) : nullptr;
-  if (!map) {
-    editor.ui.consoleMessages.push_back("TileMap Error: tile maps are not available");
+TileMap* MakeTileMap(const EditorUI& ui) {
+  TileMap* map = Factory::Get()->Create<TileMap>();
+  if (!map->SetGrid(ui.tileMapRows, ui.tileMapColumns, ui.tileMapScale[0], ui.tileMapScale[1])) {
+    delete map;
     return nullptr;
   }
-  // Through the map's own reader, which builds the grid and the cell size from these.
-  json settings = json::object();
-  map->ToJson(settings);
-  settings["Width"] = ui.tileMapScale[0];
-  settings["Height"] = ui.tileMapScale[1];
-  settings["Rows"] = ui.tileMapRows;
-  settings["Columns"] = ui.tileMapColumns;
-  if (!FindKey(settings, "ShowGrid")) settings["ShowGrid"] = true;
-  settings.erase("Tiles");
-  map->FromJson(settings);
   return map;
 }
 
@@ -282,8 +241,11 @@ bool CreateTileMapObject(GameEditor& editor) {
     return false;
   }
   if (!editor.currentSpace) return false;
-  IComp* map = MakeTileMap(editor, ui);
-  if (!map) return false;
+  TileMap* map = MakeTileMap(ui);
+  if (!map) {
+    ui.consoleMessages.push_back("TileMap Error: the grid was refused");
+    return false;
+  }
   GameObject* object = Factory::Get()->Create<GameObject>();
   TransformComp* transform = object->AddComponent<TransformComp>();
   map->owner = object;

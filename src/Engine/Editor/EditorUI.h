@@ -19,6 +19,12 @@ class EditorUI {
   void DrawTools();
   void DrawConsole();
   void DrawAllObjects();
+  // The windows opened on request.
+  void DrawCreateWindow();
+  void DrawArchetypeList();
+  void DrawTileMapWindow();
+  void DrawSpaceCreation();
+  void DrawSpaceList();
 
   std::vector<std::string> consoleMessages;
   float translateButtonColour[4] = {0.1f, 0.3f, 0.6f, 1.0f};

@@ -3,6 +3,7 @@
 #include "Engine/Editor/GameEditor.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "Engine/Core/Diagnostics.h"
 #include "Engine/Core/FRC.h"
@@ -49,6 +50,12 @@ bool IsMenuLevel(const std::string& level) {
 }
 
 bool ImGuiWidgetActive() { return ImGui::GetCurrentContext() && ImGui::IsAnyItemActive(); }
+
+// The windows need an open ImGui frame; without a GUI (tests, a failed start) edit mode runs without them.
+bool ImGuiFrameOpen() {
+  const ImGuiContext* context = ImGui::GetCurrentContext();
+  return context && context->WithinFrameScope;
+}
 
 // The menu buttons of the space the camera looks at; the button manager's update
 // arrives with the menus.
@@ -183,11 +190,13 @@ void GameEditor::UpdatePlay() {
 void GameEditor::UpdateEdit() {
   ShowSystemCursor(true);
   HandleShortcuts();
-  ui.DrawMenuBar();
-  ui.DrawHierarchy();
-  ui.DrawInspector();
-  ui.DrawTools();
-  ui.DrawConsole();
+  if (ImGuiFrameOpen()) {
+    ui.DrawMenuBar();
+    ui.DrawHierarchy();
+    ui.DrawInspector();
+    ui.DrawTools();
+    ui.DrawConsole();
+  }
   UpdateEditorCamera();
   if (pointerOverWindow) return;
   if (selection && !ImGuiWidgetActive())
@@ -321,7 +330,7 @@ void GameEditor::HandleShortcuts() {
   if (ctrl && pressed('C') && selection) clipboard = selection;
   if (ctrl && pressed('V') && clipboard) Paste();
   if (ctrl && pressed(' ')) allObjectsOpen = !allObjectsOpen;
-  if (allObjectsOpen) ui.DrawAllObjects();
+  if (allObjectsOpen && ImGuiFrameOpen()) ui.DrawAllObjects();
 }
 
 }  // namespace ZEK

@@ -17,6 +17,7 @@
 
 #include "Engine/Editor/EditorUI.h"
 #include "Engine/IBase.h"
+#include "Engine/Math/Vector3.h"
 
 namespace ZEK {
 
@@ -71,7 +72,13 @@ class GameEditor : public IBase {
   GameObject* CreateParticleObject();
   GameObject* CreateTextObject();
   void DeleteSelectedObject();
+  // Takes object and its tree out of the object list and the editor's pointers and
+  // off its parent; the caller destroys it.
   void RemoveFromHierarchy(GameObject* object);
+  // The editor camera's point on the level plane (z 0); where new objects appear.
+  Vector3 CameraPoint() const;
+  // Appends a new object to the object list, registering its name in the current space if asked.
+  void ListCreated(GameObject* object, bool registerName);
   void PickObject();
   void TranslateGizmo();
   void RotateGizmo();
@@ -121,6 +128,11 @@ class GameEditor : public IBase {
   EditorUI ui;
   std::vector<std::string> levelList;
 
+  // Every top-level object's camera joins its space's camera list (once), its matrices updated.
+  void LinkLevelCameras();
+  // Objects whose lights asked for it move into "Lights"; the queue is emptied.
+  void MoveQueuedLights();
+
  private:
   void UpdatePlay();
   void UpdateEdit();
@@ -128,7 +140,6 @@ class GameEditor : public IBase {
   void Paste();
   void LoadLevelList();
   void SaveLevelList() const;
-  void LinkLevelCameras();
   void FindFirstCamera();
   void FindNamedCameras();
   void FollowGameCamera();
@@ -138,7 +149,6 @@ class GameEditor : public IBase {
   void DestroyLevelObjects();
   // Every top-level object enabled and its lights moved into "Lights".
   void EnableLevel();
-  void MoveQueuedLights();
   void RenderPlay();
   void RenderEdit(int width, int height);
   void QueueEditorOutlines();
