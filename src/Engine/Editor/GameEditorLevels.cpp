@@ -111,6 +111,17 @@ void GameEditor::SaveLevelList() const {
 // Load, save, create
 // ---------------------------------------------------------------------------
 
+// A level that has no resource list yet (one the editor opened before it was ever
+// saved) gets what a new level gets, so the objects made in it have their images
+// and the list written at exit names them.
+namespace {
+void LoadLevelResourceList(const std::string& levelName) {
+  ResourceManager* manager = ResourceManager::Get();
+  if (manager->LoadLevelResources(levelName) || FileExists(ResourceManager::LevelListPath(levelName))) return;
+  for (const char* path : kDefaultResources) manager->Load(path, false);
+}
+}  // namespace
+
 void GameEditor::LoadLevel(const std::string& path) {
   // The scene was emptied before this call: nothing the editor pointed at is left.
   clipboard = selection = nullptr;
@@ -125,7 +136,7 @@ void GameEditor::LoadLevel(const std::string& path) {
   }
   unreadableLevel = unreadable ? path : std::string();
   if (!skipResourceList) {
-    ResourceManager::Get()->LoadLevelResources(FilePath(path.c_str()).name);
+    LoadLevelResourceList(FilePath(path.c_str()).name);
     LoadDefaultShaders();
   }
   if (read && !unreadable) Scene::Get()->FromJson(level);

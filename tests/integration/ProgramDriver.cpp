@@ -1,0 +1,90 @@
+#include "ProgramDriver.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+
+namespace ZEKTest {
+
+int Shell(const std::string& command) { return std::system(command.c_str()); }
+
+std::string Output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    pclose(pipe);
+  }
+  return text;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+pid_t StartProgram(const std::string& program) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+int WaitForExit(pid_t pid, std::chrono::milliseconds limit) {
+  int code = -1;
+  WaitUntil(
+      [&] {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) != pid) return false;
+        code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return true;
+      },
+      limit);
+  return code;
+}
+
+void KillProgram(pid_t pid) {
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+bool WaitForWindow(std::chrono::milliseconds limit) {
+  return WaitUntil([] { return Shell("xdotool search --name '^Evrin Of Karvos$' > /dev/null 2>&1") == 0; }, limit);
+}
+
+void PressKeys(const std::string& keys) {
+  Shell("xdotool search --name '^Evrin Of Karvos$' windowfocus --sync > /dev/null 2>&1");
+  std::istringstream split(keys);
+  std::string up, key;
+  while (split >> key) up = key + " " + up;
+  Shell("xdotool keydown " + keys + " && sleep 0.3 && xdotool keyup " + up);
+}
+
+int QuitWithAltF4(pid_t pid) {
+  int code = -1;
+  for (int attempt = 0; attempt < 3 && code < 0; ++attempt) {
+    PressKeys("alt F4");
+    code = WaitForExit(pid, std::chrono::seconds(5));
+  }
+  return code;
+}
+
+int ScreenRed(int x, int y) {
+  const std::string text = Output("import -window root -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) +
+                                  " -depth 8 txt:- 2>/dev/null");
+  const std::size_t open = text.find('(', text.find('\n'));
+  return open == std::string::npos ? -1 : std::atoi(text.c_str() + open + 1);
+}
+
+}  // namespace ZEKTest

@@ -1,0 +1,34 @@
+#pragma once
+// Drives the real programs under the X server: start one, wait for its window
+// and its exit, send keys with xdotool, read screen pixels with ImageMagick.
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace ZEKTest {
+
+inline const std::string kGameProgram = std::string(ZEK_BINARY_DIR) + "/EvrinOfKarvos";
+inline const std::string kEditorProgram = std::string(ZEK_BINARY_DIR) + "/ZEKEditor";
+
+int Shell(const std::string& command);
+std::string Output(const std::string& command);
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
+pid_t StartProgram(const std::string& program);
+// The exit code, or -1 when the process has not ended within the time.
+int WaitForExit(pid_t pid, std::chrono::milliseconds limit);
+void KillProgram(pid_t pid);
+
+// Both programs title their window "Evrin Of Karvos".
+bool WaitForWindow(std::chrono::milliseconds limit);
+// Focuses the window and holds the keys (xdotool names, "ctrl+n" or "alt F4") long enough for one update.
+void PressKeys(const std::string& keys);
+// Alt+F4 until the program ends (a slow start-up may still be loading at the first press).
+int QuitWithAltF4(pid_t pid);
+
+// The red channel of a screen pixel, -1 when the screen could not be read.
+int ScreenRed(int x, int y);
+
+}  // namespace ZEKTest
