@@ -2,6 +2,7 @@
 // handles and the deletion of the selection.
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -159,6 +160,31 @@ TEST_F(EditorWindows, EveryWindowInEveryState) {
   // Drawing never renames: an unedited field leaves the object alone.
   EXPECT_EQ(child->name, "Parent Child");
   EXPECT_EQ(space->FindObject("Parent Child"), child);
+}
+
+// The menus that only a click opens: "File" clicked, then the pointer moved down its
+// items so that each sub-menu ("Create new level" with its name field, "Load Level")
+// opens and draws for a few frames.
+TEST_F(EditorWindows, MenusOpenedWithTheMouse) {
+  editor->levelList = {"data/Levels/Intro.json", "data/Levels/MainMenu.json"};
+  ImGuiIO& io = ImGui::GetIO();
+  auto frameAt = [&](float x, float y, bool down) {
+    io.MousePos = ImVec2(x, y);
+    io.MouseDown[0] = down;
+    Frame();
+  };
+  frameAt(12, 8, false);
+  frameAt(12, 8, true);
+  frameAt(12, 8, false);
+  ASSERT_GT(ImGui::GetCurrentContext()->OpenPopupStack.Size, 0) << "a click on \"File\" opened no menu";
+  int deepest = 0;
+  for (float y = 24; y < 120; y += 4)
+    for (int frame = 0; frame < 3; ++frame) {
+      frameAt(40, y, false);
+      deepest = std::max(deepest, ImGui::GetCurrentContext()->OpenPopupStack.Size);
+    }
+  EXPECT_GE(deepest, 2) << "no sub-menu of \"File\" opened";
+  EXPECT_EQ(editor->levelList.size(), 2u);  // hovering chooses nothing
 }
 
 // Every component the selector can add shows its inspector with balanced stacks.
