@@ -23,6 +23,7 @@
 #include "Engine/Scene/TransformComp.h"
 #include "Platform/GLWindow.h"
 #include "Platform/SdlInit.h"
+#include "RenderedFrame.h"
 #include "Scratch.h"
 
 namespace {
@@ -93,16 +94,7 @@ void BM_DrawParticles(benchmark::State& state) {
   camera->UpdateMatrices();
   ZEK::Graphics* graphics = ZEK::Graphics::Get();
   graphics->AddCamera(camera, space);
-  double totalMs = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    graphics->previousCameraHadTarget = false;
-    graphics->RenderSpace(space);
-    ZEK::SwapGLWindow();
-    glFinish();
-    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-  state.counters["ms_per_frame"] = totalMs / static_cast<double>(state.iterations());
+  TimeDrawnFrames(state, space);
   Reset();
 }
 
@@ -131,12 +123,7 @@ void BM_DrawTileMap(benchmark::State& state) {
   ZEK::Graphics* graphics = ZEK::Graphics::Get();
   graphics->AddCamera(camera, space);
   ZEK::GameEditor::Get()->playing = state.range(0) != 0;
-  for (auto _ : state) {
-    graphics->previousCameraHadTarget = false;
-    graphics->RenderSpace(space);
-    ZEK::SwapGLWindow();
-    glFinish();
-  }
+  for (auto _ : state) DrawFrame(space);
   ZEK::GameEditor::Destroy();
   Reset();
 }

@@ -22,6 +22,7 @@
 #include "Engine/Scene/TransformComp.h"
 #include "Platform/GLWindow.h"
 #include "Platform/SdlInit.h"
+#include "RenderedFrame.h"
 #include "Scratch.h"
 
 namespace {
@@ -63,16 +64,7 @@ void BM_SpriteFrame(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   ZEK::Space* space = BuildSpace(count);
   ZEK::Graphics* graphics = ZEK::Graphics::Get();
-  double totalMs = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    graphics->previousCameraHadTarget = false;
-    graphics->RenderSpace(space);
-    ZEK::SwapGLWindow();
-    glFinish();
-    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-  state.counters["ms_per_frame"] = totalMs / static_cast<double>(state.iterations());
+  TimeDrawnFrames(state, space);
   // One draw call per listed sprite and camera.
   state.counters["draw_calls_per_frame"] =
       static_cast<double>(graphics->GetRenderList(space).size() * graphics->GetCameraList(space).size());

@@ -1,7 +1,5 @@
 #include "Engine/SpineComponents/EvrinAnimation.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -13,24 +11,11 @@
 
 namespace ZEK {
 
-void EvrinAnimation::ToJson(json& out) const { IBase::ToJson(out); }
-
-void EvrinAnimation::FromJson(const json& in) { IBase::FromJson(in); }
-
-void EvrinAnimation::FindSiblings() {
-  const SpineSiblings found = FindSpineSiblings(owner);
-  animComp = found.anim;
-  skeletonDrawer = found.drawer;
-  transform = found.transform;
-}
-
-void EvrinAnimation::Initialize() { FindSiblings(); }
-
 void EvrinAnimation::OnLevelStart() {
   FindSiblings();
   if (animComp && animComp->skeleton) {
     animComp->skeleton->setToSetupPose();
-    listened = ListenToSpine(animComp, this);
+    ListenToAnimation();
   }
   movement.SetOwner(this);
   movement.AddState(0, nullptr, nullptr, nullptr);
@@ -47,14 +32,5 @@ void EvrinAnimation::OnLevelStart() {
 }
 
 void EvrinAnimation::Update() { movement.Update(); }
-
-void EvrinAnimation::Shutdown() {
-  StopListeningToSpine(owner, listened);
-  listened = nullptr;
-}
-
-void EvrinAnimation::Inspect() {
-  if (ImGui::Button("Remove Component") && owner) owner->RemoveComponent(this);
-}
 
 }  // namespace ZEK

@@ -1,7 +1,5 @@
 #include "Engine/SpineComponents/SpineBoyController.h"
 
-#include <imgui.h>
-
 #include "Engine/Core/Input.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/TransformComp.h"
@@ -22,19 +20,6 @@ bool RightButtonDown() { return Input::Get()->mouseButtons[kRightButton] != 0; }
 
 }  // namespace
 
-void SpineBoyController::ToJson(json& out) const { IBase::ToJson(out); }
-
-void SpineBoyController::FromJson(const json& in) { IBase::FromJson(in); }
-
-void SpineBoyController::FindSiblings() {
-  const SpineSiblings found = FindSpineSiblings(owner);
-  animComp = found.anim;
-  skeletonDrawer = found.drawer;
-  transform = found.transform;
-}
-
-void SpineBoyController::Initialize() { FindSiblings(); }
-
 void SpineBoyController::Start() {
   FindSiblings();
   if (animComp && animComp->skeleton) {
@@ -42,7 +27,7 @@ void SpineBoyController::Start() {
     animComp->SetMix("idle", "run", 0.25f);
     animComp->SetMix("run", "idle", 0.5f);
     animComp->SetMix("jump", "idle", 0.25f);
-    listened = ListenToSpine(animComp, this);
+    ListenToAnimation();
   }
   movement = StateMachine<SpineBoyController>(this);
   movement.AddState(kIdle, &SpineBoyController::EnterIdle, &SpineBoyController::UpdateIdle, nullptr);
@@ -118,15 +103,6 @@ void SpineBoyController::MoveCrosshair() {
   }
   bone->setX(x);
   bone->setY(y);
-}
-
-void SpineBoyController::Shutdown() {
-  StopListeningToSpine(owner, listened);
-  listened = nullptr;
-}
-
-void SpineBoyController::Inspect() {
-  if (ImGui::Button("Remove Component") && owner) owner->RemoveComponent(this);
 }
 
 }  // namespace ZEK

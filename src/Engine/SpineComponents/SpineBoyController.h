@@ -6,17 +6,12 @@
 // listener callback). Missing animations or bone are skipped; without a
 // skeleton the controller is inert. Siblings are not owned; the listener is
 // taken back at Shutdown. Its SkeletonAnimComp must start before it.
-#include "Engine/Logic/Behavior.h"
 #include "Engine/Logic/StateMachine.h"
-#include "Platform/Spine/TrackEntry.h"
+#include "Engine/SpineComponents/SpineBehavior.h"
 
 namespace ZEK {
 
-class SkeletonAnimComp;
-class SkeletonRenderable;
-class TransformComp;
-
-class SpineBoyController : public Behavior, public spine::AnimationStateListenerObject {
+class SpineBoyController : public SpineBehavior {
   ZEK_TYPE(SpineBoyController, Behavior)
 
  public:
@@ -26,24 +21,15 @@ class SpineBoyController : public Behavior, public spine::AnimationStateListener
   SpineBoyController() = default;
   ~SpineBoyController() override = default;
 
-  void ToJson(json& out) const override;
-  void FromJson(const json& in) override;
-  void Initialize() override;
   void Start() override;
-  void Shutdown() override;
   void Update() override;
-  void Inspect() override;
   void callback(spine::AnimationState* state, spine::EventType type, spine::TrackEntry* entry,
                 spine::Event* event) override;
 
-  SkeletonAnimComp* animComp = nullptr;
-  SkeletonRenderable* skeletonDrawer = nullptr;
-  TransformComp* transform = nullptr;
   StateMachine<SpineBoyController> movement;
   StateMachine<SpineBoyController> aim;
 
  private:
-  void FindSiblings();
   void EnterIdle();
   void UpdateIdle();
   void EnterRun();
@@ -55,8 +41,6 @@ class SpineBoyController : public Behavior, public spine::AnimationStateListener
   void ExitAim();
   // Moves the "crosshair" bone to the cursor, taken as a world point.
   void MoveCrosshair();
-
-  spine::AnimationState* listened = nullptr;
 };
 
 }  // namespace ZEK
