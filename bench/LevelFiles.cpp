@@ -72,7 +72,7 @@ class BenchBody : public IComp {
 constexpr int kObjects = 2000;
 const char* const kPath = "BenchLevel.json";
 
-std::string& LevelText() {
+std::string& BareText() {
   static std::string text;
   return text;
 }
@@ -99,14 +99,14 @@ void BuildLevel() {
   }
   json level = json::object();
   scene->ToJson(level);
-  LevelText() = DumpJson(level);
-  WriteFileAtomic(kPath, LevelText());
+  BareText() = DumpJson(level);
+  WriteFileAtomic(kPath, BareText());
 }
 
 void BareParse(benchmark::State& state) {
   for (auto _ : state) {
     json doc;
-    ParseJson(LevelText(), doc, "level");
+    ParseJson(BareText(), doc, "level");
     benchmark::DoNotOptimize(doc);
   }
 }
@@ -122,8 +122,14 @@ void LoadLevel(benchmark::State& state) {
 
 void BareDump(benchmark::State& state) {
   json doc;
-  ParseJson(LevelText(), doc, "level");
+  ParseJson(BareText(), doc, "level");
   for (auto _ : state) benchmark::DoNotOptimize(DumpJson(doc));
+}
+
+// Saving without the file: the level's text, like for like with the bare dump.
+void SaveText(benchmark::State& state) {
+  Scene::Get()->ReadLevelFile(kPath);
+  for (auto _ : state) benchmark::DoNotOptimize(Scene::Get()->LevelText());
 }
 
 void SaveLevel(benchmark::State& state) {
@@ -142,26 +148,17 @@ void BareParseFromFile(benchmark::State& state) {
 
 void BareDumpToFile(benchmark::State& state) {
   json doc;
-  ParseJson(LevelText(), doc, "level");
+  ParseJson(BareText(), doc, "level");
   for (auto _ : state) benchmark::DoNotOptimize(SaveJsonFile(kPath, doc));
 }
 
-// Scene::ToJson alone, with the tree freed: the part of saving that a bare dump does not do.
-void BuildTree(benchmark::State& state) {
-  Scene::Get()->ReadLevelFile(kPath);
-  for (auto _ : state) {
-    json level = json::object();
-    Scene::Get()->ToJson(level);
-    benchmark::DoNotOptimize(level);
-  }
-}
 BENCHMARK(BareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareDump)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveText)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareParseFromFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareDumpToFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BuildTree)->Unit(benchmark::kMillisecond);
 
 // The console output plus the two ratios the targets are stated in.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -174,6 +171,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     Ratio("load / bare parse", "LoadLevel", "BareParse");
     Ratio("save / bare dump", "SaveLevel", "BareDump");
+    Ratio("save without the file / bare dump", "SaveText", "BareDump");
     Ratio("load / bare parse, both from the file", "LoadLevel", "BareParseFromFile");
     Ratio("save / bare dump, both into the file", "SaveLevel", "BareDumpToFile");
   }

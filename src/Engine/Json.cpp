@@ -1,5 +1,6 @@
 #include "Engine/Json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -83,10 +84,52 @@ bool LoadJsonFile(std::string_view path, json& out) {
 
 std::string DumpJson(const json& value) { return value.dump(4, ' ', false, json::error_handler_t::replace); }
 
-bool SaveJsonFile(std::string_view path, const json& value) {
-  if (WriteFileAtomic(path, DumpJson(value))) return true;
+bool SaveJsonFile(std::string_view path, const json& value) { return SaveJsonText(path, DumpJson(value)); }
+
+bool SaveJsonText(std::string_view path, const std::string& text) {
+  if (WriteFileAtomic(path, text)) return true;
   std::printf("Could not write %.*s\n", static_cast<int>(path.size()), path.data());
   return false;
+}
+
+// The library's own serializer (the one json::dump runs), so the pieces match a whole dump.
+struct JsonTextWriter::Serializer : nlohmann::detail::serializer<json> {
+  explicit Serializer(std::string& text)
+      : nlohmann::detail::serializer<json>(nlohmann::detail::output_adapter<char, std::string>(text), ' ',
+                                           json::error_handler_t::replace) {}
+};
+
+JsonTextWriter::JsonTextWriter(std::string& text) : text(text), serializer(std::make_unique<Serializer>(text)) {}
+
+JsonTextWriter::~JsonTextWriter() = default;
+
+void JsonTextWriter::Value(const json& value, unsigned indent) {
+  serializer->dump(value, true, false, kJsonIndent, indent);
+}
+
+void JsonTextWriter::Key(std::string_view key, unsigned indent, bool first) {
+  if (!first) text.push_back(',');
+  NewLine(indent + kJsonIndent);
+  const bool plain = std::all_of(key.begin(), key.end(),
+                                 [](unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; });
+  if (plain) {
+    text.push_back('"');
+    text.append(key);
+    text.push_back('"');
+  } else {
+    Value(json(std::string(key)), 0);
+  }
+  text.append(": ");
+}
+
+void JsonTextWriter::CloseObject(unsigned indent, bool empty) {
+  if (!empty) NewLine(indent);
+  text.push_back('}');
+}
+
+void JsonTextWriter::NewLine(unsigned indent) {
+  text.push_back('\n');
+  text.append(indent, ' ');
 }
 
 }  // namespace ZEK

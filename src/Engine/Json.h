@@ -4,6 +4,8 @@
 // or one of the wrong type gives the default), and a file that cannot be read
 // or parsed gives one console line and false. Files are written pretty-printed
 // with an indent of 4 and atomically.
+#include <cstddef>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -30,5 +32,51 @@ bool LoadJsonFile(std::string_view path, json& out);
 std::string DumpJson(const json& value);
 // Writes DumpJson(value) atomically; false with one console line on failure.
 bool SaveJsonFile(std::string_view path, const json& value);
+// Writes text atomically; false with one console line on failure.
+bool SaveJsonText(std::string_view path, const std::string& text);
+
+// Writes a document piece by piece into text, byte for byte as DumpJson writes the
+// same tree, so a large document is never held as a tree. The caller lays out the
+// containers it streams; every piece takes the indent of the line its container
+// starts on, and members and elements stand kJsonIndent further in.
+constexpr unsigned kJsonIndent = 4;
+
+class JsonTextWriter {
+ public:
+  explicit JsonTextWriter(std::string& text);
+  ~JsonTextWriter();
+  JsonTextWriter(const JsonTextWriter&) = delete;
+  JsonTextWriter& operator=(const JsonTextWriter&) = delete;
+
+  // One whole value, laid out as it stands on a line indented by indent.
+  void Value(const json& value, unsigned indent);
+  // A member key of an object opened on a line indented by indent, on a line of its own.
+  void Key(std::string_view key, unsigned indent, bool first);
+  // Ends an object opened on a line indented by indent: "}" or, after members, a line and "}".
+  void CloseObject(unsigned indent, bool empty);
+  // An array of count elements; element(i, indent) writes element i on a line indented by indent.
+  template <class WriteElement>
+  void Array(std::size_t count, unsigned indent, WriteElement element);
+  void Text(std::string_view raw) { text.append(raw); }
+
+ private:
+  void NewLine(unsigned indent);
+
+  struct Serializer;
+  std::string& text;
+  std::unique_ptr<Serializer> serializer;
+};
+
+template <class WriteElement>
+void JsonTextWriter::Array(std::size_t count, unsigned indent, WriteElement element) {
+  text.push_back('[');
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) text.push_back(',');
+    NewLine(indent + kJsonIndent);
+    element(i, indent + kJsonIndent);
+  }
+  if (count > 0) NewLine(indent);
+  text.push_back(']');
+}
 
 }  // namespace ZEK

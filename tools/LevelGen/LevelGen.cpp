@@ -1,7 +1,7 @@
 // Writes the start content into data/: the levels "Intro" and "MainMenu", the
 // new-level template, the level list, one resource list per level and their
 // pictures. The levels are built through the engine's own objects and written
-// with Scene::ToJson and SaveJsonFile, so the files are exactly what the
+// with Scene::WriteLevelFile, so the files are exactly what the
 // engine writes when it saves them. Deterministic.
 // Usage: LevelGen [data folder], default "data".
 #include <cstdio>
@@ -60,11 +60,7 @@ void AddPicture(Space* space, const char* name, const std::string& texture, floa
   sprite->tint[3] = alpha;
 }
 
-bool WriteScene(const std::string& path) {
-  json level = json::object();
-  ZEK::Scene::Get()->ToJson(level);
-  return ZEK::SaveJsonFile(path, level);
-}
+bool WriteScene(const std::string& path) { return ZEK::Scene::Get()->WriteLevelFile(path); }
 
 Space* FreshScene() {
   ZEK::Scene::Get()->Reset();

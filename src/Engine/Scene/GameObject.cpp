@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <string_view>
+#include <typeinfo>
 
 #include "Engine/Json.h"
 #include "Engine/Scene/Scene.h"
@@ -87,7 +90,7 @@ void GameObject::SetEnabled(bool value) {
 bool GameObject::SetActive(bool value) {
   if (enabled == value) return enabled;
   enabled = value;
-  static const char* const kSwitchedByEnable[] = {"Transform", "Collider", "RigidBody",
+  static const char* const kSwitchedByEnable[] = {"Transform", "Collider",       "RigidBody",
                                                   "Emitter",   "ParticleSystem", "UIButton"};
   for (IComp* component : components) {
     const bool byEnable = std::any_of(std::begin(kSwitchedByEnable), std::end(kSwitchedByEnable),
@@ -113,19 +116,35 @@ void GameObject::QueueLights() {
   for (std::size_t i = 0; i < children.size(); ++i) children[i]->QueueLights();
 }
 
-void GameObject::ToJson(json& out) const {
+namespace {
+
+// A component's entry: its "_type" and the keys its own ToJson writes.
+json ComponentEntry(const IComp& component) {
+  json entry = json::object();
+  entry["_type"] = component.GetType()->name;
+  component.ToJson(entry);
+  return entry;
+}
+
+// Plain objects and spaces stream; any other class may write a form of its own.
+bool StreamsItsForm(const GameObject& object) {
+  return typeid(object) == typeid(GameObject) || typeid(object) == typeid(Space);
+}
+
+}  // namespace
+
+void GameObject::OwnKeysToJson(json& out) const {
   IBase::ToJson(out);
   out["Tag"] = tag;
   out["Original Archetype"] = archetypeName;
   out["Parent Space"] = space ? space->name : std::string();
+}
+
+void GameObject::ToJson(json& out) const {
+  OwnKeysToJson(out);
   if (!components.empty()) {
     json& list = out["components"] = json::array();
-    for (const IComp* component : components) {
-      json entry = json::object();
-      entry["_type"] = component->GetType()->name;
-      component->ToJson(entry);
-      list.push_back(std::move(entry));
-    }
+    for (const IComp* component : components) list.push_back(ComponentEntry(*component));
   }
   if (!children.empty()) {
     json& list = out["children"] = json::array();
@@ -135,6 +154,56 @@ void GameObject::ToJson(json& out) const {
       list.push_back(std::move(entry));
     }
   }
+}
+
+void GameObject::WriteJson(JsonTextWriter& out, unsigned indent) const {
+  json own = json::object();
+  OwnKeysToJson(own);
+  // The two lists go in among the own keys in byte order, where a tree's keys would put them.
+  using ListWriter = void (GameObject::*)(JsonTextWriter&, unsigned) const;
+  const struct {
+    std::string_view key;
+    bool present;
+    ListWriter write;
+  } lists[] = {{"children", !children.empty(), &GameObject::WriteChildren},
+               {"components", !components.empty(), &GameObject::WriteComponents}};
+  std::size_t next = 0;
+  bool first = true;
+  auto writeListsBefore = [&](std::string_view key, bool toTheEnd) {
+    for (; next < std::size(lists) && (toTheEnd || lists[next].key < key); ++next) {
+      if (!lists[next].present) continue;
+      out.Key(lists[next].key, indent, first);
+      first = false;
+      (this->*lists[next].write)(out, indent + kJsonIndent);
+    }
+  };
+  out.Text("{");
+  for (const auto& [key, value] : own.items()) {
+    writeListsBefore(key, false);
+    out.Key(key, indent, first);
+    first = false;
+    out.Value(value, indent + kJsonIndent);
+  }
+  writeListsBefore({}, true);
+  out.CloseObject(indent, first);
+}
+
+void GameObject::WriteComponents(JsonTextWriter& out, unsigned indent) const {
+  out.Array(components.size(), indent,
+            [&](std::size_t i, unsigned at) { out.Value(ComponentEntry(*components[i]), at); });
+}
+
+void GameObject::WriteChildren(JsonTextWriter& out, unsigned indent) const {
+  out.Array(children.size(), indent, [&](std::size_t i, unsigned at) {
+    const GameObject& child = *children[i];
+    if (StreamsItsForm(child)) {
+      child.WriteJson(out, at);
+      return;
+    }
+    json entry = json::object();
+    child.ToJson(entry);
+    out.Value(entry, at);
+  });
 }
 
 void GameObject::FromJson(const json& in) {

@@ -19,6 +19,7 @@
 
 namespace ZEK {
 
+class JsonTextWriter;
 class Space;
 
 class GameObject : public IBase {
@@ -32,6 +33,10 @@ class GameObject : public IBase {
 
   void SetEnabled(bool value) override;
   void ToJson(json& out) const override;
+  // The object form as text, byte for byte what DumpJson writes of ToJson's tree when it
+  // stands on a line indented by indent, without building the tree; special objects
+  // (classes with a ToJson of their own) still go through theirs.
+  void WriteJson(JsonTextWriter& out, unsigned indent) const;
   void FromJson(const json& in) override;
   // Owned components and children cannot be shared: a clone is never made (null).
   IBase* Clone() const override;
@@ -66,6 +71,10 @@ class GameObject : public IBase {
   Space* space = nullptr;
 
  private:
+  // "name", "enabled", "uid", "Tag", "Original Archetype" and "Parent Space".
+  void OwnKeysToJson(json& out) const;
+  void WriteComponents(JsonTextWriter& out, unsigned indent) const;
+  void WriteChildren(JsonTextWriter& out, unsigned indent) const;
   void ReadComponents(const json& list);
   void ReadChildren(const json& list);
 };
@@ -85,8 +94,8 @@ T* GameObject::AddComponent() {
 }
 
 // A textured quad placed in the world, not attached to the space and not registered in its index.
-GameObject* CreateSpriteObject(Space* space, const std::string& name, const Vector3& position,
-                               const Vector2& scale, float rotation, const std::string& texturePath);
+GameObject* CreateSpriteObject(Space* space, const std::string& name, const Vector3& position, const Vector2& scale,
+                               float rotation, const std::string& texturePath);
 
 // Hands an object tree to space for deferred deletion; nothing for null or pending objects.
 void DestroyObject(GameObject* object, Space* space);

@@ -80,10 +80,17 @@ bool Scene::ReadLevelFile(const std::string& path) {
   return true;
 }
 
-bool Scene::WriteLevelFile(const std::string& path) const {
-  json level = json::object();
-  ToJson(level);
-  return SaveJsonFile(path, level);
+std::string Scene::LevelText() const {
+  // Streamed: the same text as dumping ToJson's tree, without building it.
+  std::string text;
+  JsonTextWriter out(text);
+  out.Text("{");
+  out.Key("Spaces", 0, true);
+  out.Array(spaces.size(), kJsonIndent, [&](std::size_t i, unsigned at) { spaces[i]->WriteJson(out, at); });
+  out.CloseObject(0, false);
+  return text;
 }
+
+bool Scene::WriteLevelFile(const std::string& path) const { return SaveJsonText(path, LevelText()); }
 
 }  // namespace ZEK

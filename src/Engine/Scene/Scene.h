@@ -37,7 +37,9 @@ class Scene : public IBase {
   // Resets the scene and reads the level file. A file that cannot be opened or
   // parsed prints one line, leaves only "Main" and answers false.
   bool ReadLevelFile(const std::string& path);
-  // Writes the level file pretty-printed (indent 4), atomically; false with one line on failure.
+  // The level file's text: DumpJson of ToJson's tree, written without building the tree.
+  std::string LevelText() const;
+  // Writes LevelText atomically; false with one line on failure.
   bool WriteLevelFile(const std::string& path) const;
 
   std::vector<Space*> spaces;
