@@ -81,7 +81,8 @@ TEST(LevelText, StreamedFileIsTheDumpOfTheTree) {
   Factory::Get()->Register("Nested", new TCreator<Nested>());
   const std::pair<const char*, std::function<void(Scene*)>> levels[] = {
       {"lone Main", [](Scene*) {}},
-      {"no spaces", [](Scene* scene) {
+      {"no spaces",
+       [](Scene* scene) {
          for (Space* space : scene->spaces) delete space;
          scene->spaces.clear();
        }},
