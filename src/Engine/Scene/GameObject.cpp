@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "Engine/Json.h"
@@ -127,6 +128,8 @@ json ComponentEntry(const IComp& component) {
 }
 
 // Plain objects and spaces stream; any other class may write a form of its own.
+static_assert(std::is_same_v<decltype(&Space::ToJson), void (GameObject::*)(json&) const>,
+              "a Space with a ToJson of its own must not be streamed as a plain object");
 bool StreamsItsForm(const GameObject& object) {
   return typeid(object) == typeid(GameObject) || typeid(object) == typeid(Space);
 }
