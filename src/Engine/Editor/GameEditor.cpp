@@ -15,6 +15,7 @@
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/Components/Light.h"
 #include "Engine/Graphics/Components/ParticleSystem.h"
+#include "Engine/Graphics/Components/TextRenderable.h"
 #include "Engine/Graphics/Components/TileMap.h"
 #include "Engine/Graphics/DebugLines.h"
 #include "Engine/Graphics/Font.h"
@@ -85,7 +86,7 @@ GameEditor::GameEditor() {
 }
 
 GameEditor::~GameEditor() {
-  delete font;
+  ReplaceFont(nullptr);
   delete editorObject;
   if (instance != this) return;
   instance = nullptr;
@@ -122,12 +123,18 @@ void GameEditor::Reset() {
   ui = EditorUI();
   LoadLevelList();
 
-  delete font;
-  font = new ZKGfxFont();
+  ReplaceFont(new ZKGfxFont());
   BakeGameFont(font);  // a missing font file leaves it empty and the atlas file alone
   ResourceManager* resources = ResourceManager::Get();
   resources->Load(kFontTexture, true);
   resources->Load(kQuadModel, true);
+}
+
+void GameEditor::ReplaceFont(ZKGfxFont* next) {
+  // Texts loaded from levels take the registered font; a freed one is never left registered.
+  if (TextRenderable::GetGameFont() == font) TextRenderable::SetGameFont(next);
+  delete font;
+  font = next;
 }
 
 void GameEditor::Initialize() {
@@ -294,8 +301,7 @@ void GameEditor::RenderEdit(int width, int height) {
 // ---------------------------------------------------------------------------
 
 void GameEditor::Free() {
-  delete font;
-  font = nullptr;
+  ReplaceFont(nullptr);
   // A level that has no file (the editor's start on a missing level) has no list to keep.
   if (FileExists(levelPath)) ResourceManager::Get()->SaveLevelResources(GetCurrentLevelName());
   SaveLevelList();

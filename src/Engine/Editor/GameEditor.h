@@ -134,6 +134,8 @@ class GameEditor : public IBase {
   void MoveQueuedLights();
 
  private:
+  // Frees the game font and takes next, which text components read from then on.
+  void ReplaceFont(ZKGfxFont* next);
   void UpdatePlay();
   void UpdateEdit();
   void UpdateEditorCamera();

@@ -5,6 +5,10 @@
 
 #include "Engine/Core/Window.h"
 #include "Engine/Editor/EditorLevel.h"
+#include "Engine/Graphics/Components/TextRenderable.h"
+#include "Engine/Graphics/Font.h"
+#include "Engine/Graphics/Importers/GraphicsImporters.h"
+#include "Engine/Graphics/Model.h"
 #include "Engine/Json.h"
 #include "Engine/ResourceManager/ResourceManager.h"
 #include "LevelsFixture.h"
@@ -86,6 +90,30 @@ TEST_F(Levels, EditModeZoomNeverCollapsesTheEditorView) {
     EXPECT_NEAR(camera->viewrectY / camera->viewrectX, height / width, 1e-4) << zoom;
     EXPECT_TRUE(std::isfinite(camera->viewProj(0, 0))) << zoom;
   }
+}
+
+}  // namespace
+}  // namespace LevelsTest
+
+namespace LevelsTest {
+namespace {
+
+TEST_F(Levels, TextsOfTheFirstLevelTakeTheBakedFont) {
+  const std::string text = R"({"_type":"TextRenderable","Name":"TextRenderable","Text":"Hi",)"
+                           R"("Texture Name":".\\data\\Fonts\\OpenSans-Regular.png"})";
+  editor->levelPath = WriteLevel("Sign", LevelJson(SpaceJson("Main", ObjectJson("Sign", "Main", text))));
+  ZEK::RegisterAssetImporters();  // the atlas is an image, as the game state's Load registers them
+  editor->Initialize();
+  auto* sign = Space("Main")->FindObject("Sign")->GetComponent<ZEK::TextRenderable>();
+  ASSERT_NE(sign, nullptr);
+  EXPECT_EQ(sign->font, editor->font);
+  ASSERT_NE(editor->font, nullptr);
+  EXPECT_GT(editor->font->glyphCount, 0);
+  ASSERT_NE(sign->GetTextModel(), nullptr);
+  EXPECT_EQ(sign->GetTextModel()->vertices.size(), 12u);  // two quads
+  EXPECT_TRUE(ZEKTest::RecordedBoxes().empty());
+  editor->Free();
+  EXPECT_EQ(ZEK::TextRenderable::GetGameFont(), nullptr);  // no text can take a freed font
 }
 
 }  // namespace
