@@ -79,12 +79,13 @@ void BM_CrowdedRoom(benchmark::State& state) {
   Prepare();
   Scene scene;
   for (int i = 0; i < 300; ++i)
-    scene.Add(Uniform(-3000, 3000), Uniform(-3000, 3000), 60, 60, i % 3 == 0 ? kShapeCircle : i % 3 == 1 ? kShapeOBB
-                                                                                                     : kShapeAABB,
+    scene.Add(Uniform(-3000, 3000), Uniform(-3000, 3000), 60, 60,
+              i % 3 == 0   ? kShapeCircle
+              : i % 3 == 1 ? kShapeOBB
+                           : kShapeAABB,
               false, "Default");
   for (int i = 0; i < 300; ++i)
-    scene.Add(Uniform(-3000, 3000), Uniform(-3000, 3000), Uniform(40, 300), Uniform(40, 300), kShapeAABB, true,
-              "Wall");
+    scene.Add(Uniform(-3000, 3000), Uniform(-3000, 3000), Uniform(40, 300), Uniform(40, 300), kShapeAABB, true, "Wall");
   for (auto _ : state) CollisionSystem::Get()->Update();
   scene.objects.clear();
 }

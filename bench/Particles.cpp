@@ -41,7 +41,8 @@ ZEK::GameObject* AddObject(ZEK::Space* space, ZEK::Vector3 at) {
   return object;
 }
 
-// A looping fountain of count particles (textured with the spark or plain quads) living 0.5 to 1.5 s, run for a second so lives are spread.
+// A looping fountain of count particles (textured with the spark or plain quads) living 0.5 to 1.5 s, run for a second
+// so lives are spread.
 ZEK::ParticleSystem* BuildFountain(ZEK::Space* space, int count, bool textured) {
   auto* system = AddObject(space, {0, 0, 0})->AddComponent<ZEK::ParticleSystem>();
   system->ParticleNumb = count;
@@ -115,7 +116,8 @@ void BM_DrawTileMap(benchmark::State& state) {
       tile->ID = row + column + 1;
       tile->TextureName = images[(row + column) % 3];
       tile->Orientation = 90 * (row % 4);
-      tile->texture = ZEK::ResourceManager::Get()->GetResource<ZEK::Texture>(ZEK::TileMap::kImageFolder + tile->TextureName);
+      tile->texture =
+          ZEK::ResourceManager::Get()->GetResource<ZEK::Texture>(ZEK::TileMap::kImageFolder + tile->TextureName);
     }
   auto* camera = AddObject(space, {0, 0, 20})->AddComponent<ZEK::Camera>();
   camera->SetTransform(camera->owner->GetComponent<ZEK::TransformComp>());
@@ -137,8 +139,8 @@ bool OpenWindow() {
   ZEK::RegisterAssetImporters();
   ZEK::ResourceManager* manager = ZEK::ResourceManager::Get();
   manager->Load(ZEK::Renderable::kQuadModel, true);
-  for (const char* image : {".\\data\\Images\\TileStone.png", ".\\data\\Images\\TileGrass.png",
-                            ".\\data\\Images\\TileEdge.png", kSpark})
+  for (const char* image :
+       {".\\data\\Images\\TileStone.png", ".\\data\\Images\\TileGrass.png", ".\\data\\Images\\TileEdge.png", kSpark})
     manager->Load(image, true);
   return true;
 }
@@ -161,8 +163,7 @@ int main(int argc, char** argv) {
         ->Arg(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-  if (!window)
-    std::fprintf(stderr, "Particles: no OpenGL 3.3 window (run under Xvfb to measure drawing)\n");
+  if (!window) std::fprintf(stderr, "Particles: no OpenGL 3.3 window (run under Xvfb to measure drawing)\n");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -47,10 +47,10 @@ const std::string& GetTypeName() {
 }  // namespace ZEK
 
 // Gives a class its own GetType, registered under Base. The record is the same on every call.
-#define ZEK_TYPE(Class, Base)                                                                          \
- public:                                                                                               \
-  ::ZEK::TypeRecord* GetType() const override {                                                        \
-    static ::ZEK::TypeRecord* record =                                                                 \
+#define ZEK_TYPE(Class, Base)                                                                                   \
+ public:                                                                                                        \
+  ::ZEK::TypeRecord* GetType() const override {                                                                 \
+    static ::ZEK::TypeRecord* record =                                                                          \
         ::ZEK::TypeRegistry::Register(::ZEK::GetTypeName<Class>().c_str(), ::ZEK::GetTypeName<Base>().c_str()); \
-    return record;                                                                                     \
+    return record;                                                                                              \
   }

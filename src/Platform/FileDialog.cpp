@@ -49,8 +49,10 @@ int RunCapturingOutput(const std::vector<std::string>& args, std::string& out) {
   char buffer[4096];
   for (;;) {
     const ssize_t got = read(fds[0], buffer, sizeof buffer);
-    if (got > 0) out.append(buffer, static_cast<std::size_t>(got));
-    else if (got == 0 || errno != EINTR) break;
+    if (got > 0)
+      out.append(buffer, static_cast<std::size_t>(got));
+    else if (got == 0 || errno != EINTR)
+      break;
   }
   close(fds[0]);
   int status = 0;
@@ -73,8 +75,7 @@ int ZenityFileDialog::TypeOfPick(const std::string& path, const std::vector<std:
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   for (std::size_t i = 0; i < patterns.size(); ++i) {
     const std::string pattern = Trimmed(patterns[i]);
-    if (!pattern.empty() && fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0)
-      return static_cast<int>(i) + 1;
+    if (!pattern.empty() && fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0) return static_cast<int>(i) + 1;
   }
   return 1;
 }

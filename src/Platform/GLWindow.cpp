@@ -103,8 +103,7 @@ void SetClientSize(int width, int height) {
 
 void GetFrameSizes(int& left, int& top, int& right, int& bottom) {
   left = top = right = bottom = 0;
-  if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
-    left = top = right = bottom = 0;
+  if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) left = top = right = bottom = 0;
 }
 
 void SetWindowPosition(int x, int y) {
@@ -151,8 +150,8 @@ void ShowSystemCursor(bool visible) {
 
 void SetWindowIcon(const unsigned char* rgba, int width, int height) {
   if (!window || !rgba || width <= 0 || height <= 0) return;
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba), width, height, 32,
-                                                         width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba), width, height, 32, width * 4,
+                                                         SDL_PIXELFORMAT_RGBA32);
   if (!icon) return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);

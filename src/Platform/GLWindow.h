@@ -11,7 +11,7 @@ namespace ZEK {
 
 // A display's whole rectangle and its usable (work) part, in screen pixels.
 struct DisplayRects {
-  int left = 0, top = 0, right = 0, bottom = 0;              // the monitor
+  int left = 0, top = 0, right = 0, bottom = 0;                  // the monitor
   int workLeft = 0, workTop = 0, workRight = 0, workBottom = 0;  // without panels
 };
 

@@ -57,27 +57,43 @@ int Gamepad::Axis(int axis) const {
 
 int ControllerButtonToRaw(int sdlButton) {
   switch (sdlButton) {
-    case SDL_CONTROLLER_BUTTON_A: return 0;
-    case SDL_CONTROLLER_BUTTON_B: return 1;
-    case SDL_CONTROLLER_BUTTON_X: return 2;
-    case SDL_CONTROLLER_BUTTON_Y: return 3;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return 4;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return 5;
-    case SDL_CONTROLLER_BUTTON_BACK: return 6;
-    case SDL_CONTROLLER_BUTTON_START: return 7;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return 8;
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return 9;
-    default: return -1;
+    case SDL_CONTROLLER_BUTTON_A:
+      return 0;
+    case SDL_CONTROLLER_BUTTON_B:
+      return 1;
+    case SDL_CONTROLLER_BUTTON_X:
+      return 2;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return 3;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return 4;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return 5;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return 6;
+    case SDL_CONTROLLER_BUTTON_START:
+      return 7;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      return 8;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      return 9;
+    default:
+      return -1;
   }
 }
 
 int ControllerButtonToHatBit(int sdlButton) {
   switch (sdlButton) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return SDL_HAT_UP;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return SDL_HAT_RIGHT;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return SDL_HAT_DOWN;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return SDL_HAT_LEFT;
-    default: return 0;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return SDL_HAT_UP;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return SDL_HAT_RIGHT;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return SDL_HAT_DOWN;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return SDL_HAT_LEFT;
+    default:
+      return 0;
   }
 }
 

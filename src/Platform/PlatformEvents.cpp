@@ -20,11 +20,16 @@ PlatformEvent Make(Kind kind, int a = 0, int b = 0) {
 
 PlatformEvent FromWindowEvent(const SDL_WindowEvent& w) {
   switch (w.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: return Make(Kind::Resized, w.data1, w.data2);
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return Make(Kind::FocusGained);
-    case SDL_WINDOWEVENT_FOCUS_LOST: return Make(Kind::FocusLost);
-    case SDL_WINDOWEVENT_CLOSE: return Make(Kind::Quit);
-    default: return Make(Kind::Other);
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return Make(Kind::Resized, w.data1, w.data2);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return Make(Kind::FocusGained);
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return Make(Kind::FocusLost);
+    case SDL_WINDOWEVENT_CLOSE:
+      return Make(Kind::Quit);
+    default:
+      return Make(Kind::Other);
   }
 }
 
@@ -73,21 +78,36 @@ PlatformEvent FromJoyHat(const SDL_JoyHatEvent& j) {
 
 PlatformEvent Translate(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT: return Make(Kind::Quit);
-    case SDL_WINDOWEVENT: return FromWindowEvent(e.window);
-    case SDL_KEYDOWN: return Make(Kind::KeyDown, ScancodeToVirtualKey(e.key.keysym.scancode), e.key.repeat ? 1 : 0);
-    case SDL_KEYUP: return Make(Kind::KeyUp, ScancodeToVirtualKey(e.key.keysym.scancode));
-    case SDL_MOUSEBUTTONDOWN: return FromMouseButton(e.button, true);
-    case SDL_MOUSEBUTTONUP: return FromMouseButton(e.button, false);
-    case SDL_MOUSEWHEEL: return FromWheel(e.wheel);
-    case SDL_JOYBUTTONDOWN: return FromJoyButton(e.jbutton, true);
-    case SDL_JOYBUTTONUP: return FromJoyButton(e.jbutton, false);
-    case SDL_JOYHATMOTION: return FromJoyHat(e.jhat);
-    case SDL_CONTROLLERBUTTONDOWN: return FromControllerButton(e.cbutton, true);
-    case SDL_CONTROLLERBUTTONUP: return FromControllerButton(e.cbutton, false);
-    case SDL_JOYDEVICEADDED: return Make(Kind::PadAdded, e.jdevice.which);
-    case SDL_JOYDEVICEREMOVED: return Make(Kind::PadRemoved, 0, e.jdevice.which);
-    default: return Make(Kind::Other);
+    case SDL_QUIT:
+      return Make(Kind::Quit);
+    case SDL_WINDOWEVENT:
+      return FromWindowEvent(e.window);
+    case SDL_KEYDOWN:
+      return Make(Kind::KeyDown, ScancodeToVirtualKey(e.key.keysym.scancode), e.key.repeat ? 1 : 0);
+    case SDL_KEYUP:
+      return Make(Kind::KeyUp, ScancodeToVirtualKey(e.key.keysym.scancode));
+    case SDL_MOUSEBUTTONDOWN:
+      return FromMouseButton(e.button, true);
+    case SDL_MOUSEBUTTONUP:
+      return FromMouseButton(e.button, false);
+    case SDL_MOUSEWHEEL:
+      return FromWheel(e.wheel);
+    case SDL_JOYBUTTONDOWN:
+      return FromJoyButton(e.jbutton, true);
+    case SDL_JOYBUTTONUP:
+      return FromJoyButton(e.jbutton, false);
+    case SDL_JOYHATMOTION:
+      return FromJoyHat(e.jhat);
+    case SDL_CONTROLLERBUTTONDOWN:
+      return FromControllerButton(e.cbutton, true);
+    case SDL_CONTROLLERBUTTONUP:
+      return FromControllerButton(e.cbutton, false);
+    case SDL_JOYDEVICEADDED:
+      return Make(Kind::PadAdded, e.jdevice.which);
+    case SDL_JOYDEVICEREMOVED:
+      return Make(Kind::PadRemoved, 0, e.jdevice.which);
+    default:
+      return Make(Kind::Other);
   }
 }
 

@@ -8,20 +8,20 @@ namespace ZEK {
 
 enum class PlatformEventKind {
   Other,
-  Quit,         // the user closed the window or the session ends
-  Resized,      // a, b = new client size
+  Quit,     // the user closed the window or the session ends
+  Resized,  // a, b = new client size
   FocusGained,
   FocusLost,
-  KeyDown,      // a = virtual-key code (0 when unmapped), b = 1 for an auto-repeat
-  KeyUp,        // a = virtual-key code
-  MouseDown,    // a = 0 left, 1 right, 2 middle
+  KeyDown,    // a = virtual-key code (0 when unmapped), b = 1 for an auto-repeat
+  KeyUp,      // a = virtual-key code
+  MouseDown,  // a = 0 left, 1 right, 2 middle
   MouseUp,
-  Wheel,        // wheel = notches, positive away from the user
+  Wheel,          // wheel = notches, positive away from the user
   PadButtonDown,  // a = raw button index, b = instance id
   PadButtonUp,
-  PadHat,       // a = hat bits (1 up, 2 right, 4 down, 8 left), b = instance id
-  PadAdded,     // a = device index
-  PadRemoved,   // b = instance id
+  PadHat,      // a = hat bits (1 up, 2 right, 4 down, 8 left), b = instance id
+  PadAdded,    // a = device index
+  PadRemoved,  // b = instance id
 };
 
 struct PlatformEvent {

@@ -25,8 +25,7 @@ int CountObjects(const std::string& name) {
   text << in.rdbuf();
   const std::string needle = "\"name\": \"" + name + "\"";
   int count = 0;
-  for (std::size_t at = text.str().find(needle); at != std::string::npos; at = text.str().find(needle, at + 1))
-    ++count;
+  for (std::size_t at = text.str().find(needle); at != std::string::npos; at = text.str().find(needle, at + 1)) ++count;
   return count;
 }
 

@@ -27,7 +27,8 @@ std::string Bytes(const fs::path& path) {
 
 std::map<std::string, std::string> LevelLists() {
   std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator("data/Levels/Main")) files[entry.path().string()] = Bytes(entry.path());
+  for (const auto& entry : fs::directory_iterator("data/Levels/Main"))
+    files[entry.path().string()] = Bytes(entry.path());
   return files;
 }
 

@@ -1,9 +1,8 @@
 // Model drawing on a real context: ranges counted through a primitives query.
-#include "GraphicsFixture.h"
-
 #include "Engine/Graphics/Model.h"
 #include "Engine/Graphics/ShaderProgram.h"
 #include "Engine/ResourceManager/ResourceManager.h"
+#include "GraphicsFixture.h"
 
 namespace ZEKTest {
 namespace {
@@ -46,8 +45,8 @@ TEST_F(GraphicsModel, DrawRangesCountTrianglesAndLines) {
     int first, last;
     GLuint primitives;
   };
-  for (const Case& c : {Case{-1, -1, 2}, Case{3, 5, 1}, Case{0, 2, 1}, Case{2, 10, 1}, Case{0, 100, 2},
-                        Case{6, 8, 0}, Case{4, 3, 0}, Case{-1, 5, 0}}) {
+  for (const Case& c : {Case{-1, -1, 2}, Case{3, 5, 1}, Case{0, 2, 1}, Case{2, 10, 1}, Case{0, 100, 2}, Case{6, 8, 0},
+                        Case{4, 3, 0}, Case{-1, 5, 0}}) {
     EXPECT_EQ(CountPrimitives([&] { quad.Draw(c.first, c.last); }), c.primitives)
         << "Draw(" << c.first << ", " << c.last << ")";
   }

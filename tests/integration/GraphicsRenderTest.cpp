@@ -32,7 +32,7 @@ TEST_F(GraphicsRender, TintedSpriteColoursItsPixelsOnly) {
 
   Graphics::Get()->RenderSpace(main);
   EXPECT_THAT(ReadPixel(640 + 100, 360 + 50), NearRgb(Rgb(255, 128, 0), 2));
-  EXPECT_THAT(ReadPixel(640 + 1, 360 + 1), NearRgb(Rgb(255, 128, 0), 2));   // inside, near its corner
+  EXPECT_THAT(ReadPixel(640 + 1, 360 + 1), NearRgb(Rgb(255, 128, 0), 2));  // inside, near its corner
   EXPECT_THAT(ReadPixel(640 - 2, 360 - 2), NearRgb(Rgb(0, 0, 255), 0));    // just outside
   EXPECT_THAT(ReadPixel(10, 10), NearRgb(Rgb(0, 0, 255), 0));
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
@@ -56,7 +56,8 @@ TEST_F(GraphicsRender, SpriteWithoutTextureOrProgramDrawsSafely) {
   const float white[4] = {1, 1, 1, 1};
   ZEK::Renderable* untextured = AddSprite(main, {0, 0, 0}, {100, 100}, ".\\data\\Images\\NotLoaded.png", white);
   ZEK::Renderable* noProgram = AddSprite(main, {200, 0, 0}, {100, 100}, kWhite, white);
-  noProgram->shaderProgram = ZEK::ResourceManager::Get()->GetResource<ZEK::ShaderProgram>(".\\data\\Shaders\\None.shader");
+  noProgram->shaderProgram =
+      ZEK::ResourceManager::Get()->GetResource<ZEK::ShaderProgram>(".\\data\\Shaders\\None.shader");
   ZEK::Renderable* noModel = AddSprite(main, {-200, 0, 0}, {100, 100}, kWhite, white);
   noModel->model = ZEK::ResourceManager::Get()->GetResource<ZEK::Model>(".\\data\\Models\\None.model");
   ASSERT_TRUE(untextured->texture->IsEmpty());

@@ -52,8 +52,8 @@ class GraphicsSceneTest : public GraphicsTest {
     return object;
   }
 
-  static ZEK::Renderable* AddSprite(ZEK::Space* space, ZEK::Vector3 at, ZEK::Vector2 scale,
-                                    const std::string& texture, const float tint[4]) {
+  static ZEK::Renderable* AddSprite(ZEK::Space* space, ZEK::Vector3 at, ZEK::Vector2 scale, const std::string& texture,
+                                    const float tint[4]) {
     ZEK::GameObject* object = MakeObject(space, "sprite", at, scale);
     auto* sprite = object->AddComponent<ZEK::Renderable>();
     sprite->Start();

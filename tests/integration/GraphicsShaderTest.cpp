@@ -38,9 +38,8 @@ TEST_F(GraphicsTest, BrokenShaderShowsOneCompileBoxAndItsProgramALinkBox) {
   EXPECT_FALSE(RecordedBoxes()[0].text.empty());
 
   ZEK::ShaderProgram program;
-  program.shaders[0] = ZEK::ResourceManager::Get()
-                           ->GetResource<ZEK::Shader>(".\\data\\Shaders\\VertexTransform.vert")
-                           ->Peek();
+  program.shaders[0] =
+      ZEK::ResourceManager::Get()->GetResource<ZEK::Shader>(".\\data\\Shaders\\VertexTransform.vert")->Peek();
   program.shaders[1] = shader;
   program.Link();
   EXPECT_FALSE(program.linked);

@@ -67,11 +67,27 @@ Image MakeCrate() {
       bool seam = !frame && (y % 13 == 0);
       int grain = Noise(x / 3, y, 7) / 12 + ((x * 7 + y / 5) % 11);
       int r = 150 + grain, g = 101 + grain * 3 / 4, b = 52 + grain / 2;
-      if (frame || brace) { r -= 35; g -= 28; b -= 18; }
-      if (seam) { r -= 50; g -= 40; b -= 25; }
+      if (frame || brace) {
+        r -= 35;
+        g -= 28;
+        b -= 18;
+      }
+      if (seam) {
+        r -= 50;
+        g -= 40;
+        b -= 25;
+      }
       bool nail = frame && ((x % 58 == 2 || x % 58 == 3) && (y % 58 == 2 || y % 58 == 3));
-      if (nail) { r = 70; g = 70; b = 76; }
-      if (x == 0 || y == 0 || x == size - 1 || y == size - 1) { r = 60; g = 38; b = 20; }
+      if (nail) {
+        r = 70;
+        g = 70;
+        b = 76;
+      }
+      if (x == 0 || y == 0 || x == size - 1 || y == size - 1) {
+        r = 60;
+        g = 38;
+        b = 20;
+      }
       image.Set(x, y, r, g, b, 255);
     }
   }

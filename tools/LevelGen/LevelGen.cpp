@@ -143,13 +143,20 @@ bool WriteTemplate(const std::string& path) {
 // and the quad of the editor's start-up) and what every level adds to it. A level's list
 // in this order is what the engine writes back for it, so a run leaves the files as they are.
 const std::vector<std::string> kCommonResources = {
-    ".\\data\\Shaders\\VertexTransform.vert", ".\\data\\Shaders\\Line.frag",
-    ".\\data\\Shaders\\TextureMap.frag",      ".\\data\\Shaders\\VertexColor.frag",
-    ".\\data\\Shaders\\Color.frag",           ".\\data\\Shaders\\Line.shader",
-    ".\\data\\Shaders\\TextureMap.shader",    ".\\data\\Shaders\\VertexColor.shader",
-    ".\\data\\Shaders\\Color.shader",         ".\\data\\Fonts\\OpenSans-Regular.png",
-    ".\\data\\Models\\Quad.model",            ".\\data\\Shaders\\Font.frag",
-    ".\\data\\Shaders\\Font.shader",          ".\\data\\Images\\Default.png",
+    ".\\data\\Shaders\\VertexTransform.vert",
+    ".\\data\\Shaders\\Line.frag",
+    ".\\data\\Shaders\\TextureMap.frag",
+    ".\\data\\Shaders\\VertexColor.frag",
+    ".\\data\\Shaders\\Color.frag",
+    ".\\data\\Shaders\\Line.shader",
+    ".\\data\\Shaders\\TextureMap.shader",
+    ".\\data\\Shaders\\VertexColor.shader",
+    ".\\data\\Shaders\\Color.shader",
+    ".\\data\\Fonts\\OpenSans-Regular.png",
+    ".\\data\\Models\\Quad.model",
+    ".\\data\\Shaders\\Font.frag",
+    ".\\data\\Shaders\\Font.shader",
+    ".\\data\\Images\\Default.png",
     ".\\data\\Images\\PointLight.png",
 };
 
@@ -182,16 +189,20 @@ int main(int argc, char** argv) {
   ok = WriteMainMenu(data + "/Levels/MainMenu.json") && ok;
   ok = WriteTemplate(data + "/Levels/DefaultLevel.json") && ok;
   ok = WriteShowcase(data + "/Levels/Showcase.json") && ok;
-  ok = WriteLevelList(data + "/Levels/Main/saved_levels.json", {"data/Levels/Intro.json", "data/Levels/MainMenu.json", "data/Levels/Showcase.json"}) && ok;
-  ok = WriteResourceList(data + "/Levels/Main/Load_Level_Intro.json",
-                         {".\\data\\Images\\KQLogo.png", ".\\data\\Images\\FmodLogo.png",
-                          ".\\data\\Images\\morlLogo.png"}) && ok;
+  ok = WriteLevelList(data + "/Levels/Main/saved_levels.json",
+                      {"data/Levels/Intro.json", "data/Levels/MainMenu.json", "data/Levels/Showcase.json"}) &&
+       ok;
+  ok = WriteResourceList(
+           data + "/Levels/Main/Load_Level_Intro.json",
+           {".\\data\\Images\\KQLogo.png", ".\\data\\Images\\FmodLogo.png", ".\\data\\Images\\morlLogo.png"}) &&
+       ok;
   ok = WriteResourceList(data + "/Levels/Main/Load_Level_MainMenu.json", {".\\data\\Images\\MainMenuTitle.png"}) && ok;
-  ok = WriteResourceList(data + "/Levels/Main/Load_Level_Showcase.json",
-                         {".\\data\\Images\\TileStone.png", ".\\data\\Images\\TileGrass.png",
-                          ".\\data\\Images\\TileDirt.png", ".\\data\\Images\\TileWater.png",
-                          ".\\data\\Images\\TileEdge.png", ".\\data\\Images\\ParticleSpark.png",
-                          ".\\data\\Images\\ParticleSmoke.png"}) && ok;
+  ok = WriteResourceList(
+           data + "/Levels/Main/Load_Level_Showcase.json",
+           {".\\data\\Images\\TileStone.png", ".\\data\\Images\\TileGrass.png", ".\\data\\Images\\TileDirt.png",
+            ".\\data\\Images\\TileWater.png", ".\\data\\Images\\TileEdge.png", ".\\data\\Images\\ParticleSpark.png",
+            ".\\data\\Images\\ParticleSmoke.png"}) &&
+       ok;
   ZEK::Scene::Get()->Reset();
   if (!ok) std::fprintf(stderr, "LevelGen: some files were not written\n");
   return ok ? 0 : 1;

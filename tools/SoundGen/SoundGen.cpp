@@ -74,7 +74,8 @@ Clip Synth(int rate, int channels, double seconds, const std::function<void(doub
 }
 
 Clip Beep() {  // mono 22.05 kHz: exercises the rate and channel conversion
-  return Synth(22050, 1, 0.3, [](double t, double* v) { v[0] = 0.5 * std::sin(2 * kPi * 880 * t) * Envelope(t, 0.3, 0.01); });
+  return Synth(22050, 1, 0.3,
+               [](double t, double* v) { v[0] = 0.5 * std::sin(2 * kPi * 880 * t) * Envelope(t, 0.3, 0.01); });
 }
 
 Clip Click() {  // stereo, left side only: shows channel order and panning
@@ -88,12 +89,14 @@ Clip Click() {  // stereo, left side only: shows channel order and panning
 }
 
 Clip Tone() {
-  return Synth(44100, 1, 0.5, [](double t, double* v) { v[0] = 0.5 * std::sin(2 * kPi * 440 * t) * Envelope(t, 0.5, 0.01); });
+  return Synth(44100, 1, 0.5,
+               [](double t, double* v) { v[0] = 0.5 * std::sin(2 * kPi * 440 * t) * Envelope(t, 0.5, 0.01); });
 }
 
 Clip Chime() {
   return Synth(22050, 1, 1.0, [](double t, double* v) {
-    const double bell = std::sin(2 * kPi * 660 * t) + 0.5 * std::sin(2 * kPi * 1320 * t) + 0.25 * std::sin(2 * kPi * 1980 * t);
+    const double bell =
+        std::sin(2 * kPi * 660 * t) + 0.5 * std::sin(2 * kPi * 1320 * t) + 0.25 * std::sin(2 * kPi * 1980 * t);
     v[0] = 0.35 * bell * std::exp(-t * 3.0) * Envelope(t, 1.0, 0.005);
   });
 }

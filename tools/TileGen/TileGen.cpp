@@ -31,9 +31,7 @@ int Noise(int x, int y, int seed) {
   return static_cast<int>((h ^ (h >> 16)) & 0xFF);
 }
 
-Rgba Shade(Rgba base, int amount) {
-  return {base.r + amount, base.g + amount, base.b + amount, base.a};
-}
+Rgba Shade(Rgba base, int amount) { return {base.r + amount, base.g + amount, base.b + amount, base.a}; }
 
 bool Write(const std::string& path, int size, const std::function<Rgba(int, int)>& pixel) {
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size) * size * 4);

@@ -150,5 +150,6 @@ void Emitter::Inspect() {
     voice->SetPaused(paused);
     voice->SetLooping(looped);
   }
-  if (ImGui::Button("Remove component") && owner) owner->RemoveComponent(owner->FindComponent("Emitter"));  // deletes this
+  if (ImGui::Button("Remove component") && owner)
+    owner->RemoveComponent(owner->FindComponent("Emitter"));  // deletes this
 }

@@ -18,12 +18,18 @@ namespace {
 
 const char* GLErrorName(GLenum err) {
   switch (err) {
-    case GL_INVALID_ENUM: return "INVALID_ENUM";
-    case GL_INVALID_VALUE: return "INVALID_VALUE";
-    case GL_INVALID_OPERATION: return "INVALID_OPERATION";
-    case GL_OUT_OF_MEMORY: return "OUT_OF_MEMORY";
-    case GL_INVALID_FRAMEBUFFER_OPERATION: return "INVALID_FRAMEBUFFER_OPERATION";
-    default: return "";
+    case GL_INVALID_ENUM:
+      return "INVALID_ENUM";
+    case GL_INVALID_VALUE:
+      return "INVALID_VALUE";
+    case GL_INVALID_OPERATION:
+      return "INVALID_OPERATION";
+    case GL_OUT_OF_MEMORY:
+      return "OUT_OF_MEMORY";
+    case GL_INVALID_FRAMEBUFFER_OPERATION:
+      return "INVALID_FRAMEBUFFER_OPERATION";
+    default:
+      return "";
   }
 }
 

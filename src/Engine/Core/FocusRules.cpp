@@ -15,8 +15,8 @@ void FocusRules::Update(bool hasFocus, const std::string& levelName, const Focus
 void FocusRules::Lose(const std::string& levelName, const FocusHooks& hooks) {
   if (hooks.pauseVoices) hooks.pauseVoices();
   if (hooks.pauseGame) hooks.pauseGame();
-  const std::vector<std::string> menus =
-      levelName == "MainMenu" ? std::vector<std::string>{kFirstSpace, "CreditsMenu"} : std::vector<std::string>{"Pause"};
+  const std::vector<std::string> menus = levelName == "MainMenu" ? std::vector<std::string>{kFirstSpace, "CreditsMenu"}
+                                                                 : std::vector<std::string>{"Pause"};
   switchedOff.clear();
   for (const std::string& space : menus) {
     if (!hooks.spaceActive || !hooks.spaceActive(space)) continue;

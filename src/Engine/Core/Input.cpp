@@ -93,20 +93,35 @@ void Input::ClearKeysAndMouse() {
 
 void Input::SetHat(int bits) {
   switch (bits) {
-    case 0: std::memset(hats, 0, sizeof hats); break;
-    case 1: hats[0] = 1; break;  // up
-    case 4: hats[1] = 1; break;  // down
-    case 8: hats[2] = 1; break;  // left
-    case 2: hats[3] = 1; break;  // right
-    default: break;              // diagonals leave the directions as they are
+    case 0:
+      std::memset(hats, 0, sizeof hats);
+      break;
+    case 1:
+      hats[0] = 1;
+      break;  // up
+    case 4:
+      hats[1] = 1;
+      break;  // down
+    case 8:
+      hats[2] = 1;
+      break;  // left
+    case 2:
+      hats[3] = 1;
+      break;  // right
+    default:
+      break;  // diagonals leave the directions as they are
   }
 }
 
 void Input::HandleEvent(const PlatformEvent& event) {
   const bool ours = gamepad.IsOpen() && event.b == gamepad.InstanceId();
   switch (event.kind) {
-    case PlatformEventKind::KeyDown: std::fputs("Key press detected\n", stdout); break;
-    case PlatformEventKind::KeyUp: std::fputs("Key release detected\n", stdout); break;
+    case PlatformEventKind::KeyDown:
+      std::fputs("Key press detected\n", stdout);
+      break;
+    case PlatformEventKind::KeyUp:
+      std::fputs("Key release detected\n", stdout);
+      break;
     case PlatformEventKind::PadButtonDown:
     case PlatformEventKind::PadButtonUp:
       if (ours && event.a >= 0 && event.a < kPadButtons)
@@ -127,7 +142,8 @@ void Input::HandleEvent(const PlatformEvent& event) {
         std::memset(hats, 0, sizeof hats);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

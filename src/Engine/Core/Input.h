@@ -25,8 +25,8 @@ class Input : public IBase {
   static constexpr int kKeys = 256;
   static constexpr int kHats = 4;  // up, down, left, right
   static constexpr int kMouseButtons = 3;
-  static constexpr int kStickDeadZone = 3200;   // AnalogAxis
-  static constexpr int kDigitalThreshold = 6200;  // DigitalAxis sticks
+  static constexpr int kStickDeadZone = 3200;       // AnalogAxis
+  static constexpr int kDigitalThreshold = 6200;    // DigitalAxis sticks
   static constexpr int kTriggerThreshold = -31000;  // DigitalAxis triggers
 
   static Input* Get();

@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <string>
 
+#include "Engine/Archetypes/ArchetypeManager.h"
+#include "Engine/Audio/AudioManager.h"
+#include "Engine/Core/Diagnostics.h"
 #include "Engine/Core/EventPump.h"
 #include "Engine/Core/FRC.h"
 #include "Engine/Core/FocusRules.h"
 #include "Engine/Core/IGameState.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Window.h"
-#include "Engine/Archetypes/ArchetypeManager.h"
-#include "Engine/Audio/AudioManager.h"
-#include "Engine/Core/Diagnostics.h"
 #include "Engine/Editor/GUI.h"
 #include "Engine/Editor/GameEditor.h"
 #include "Engine/Graphics/Components/ParticleSystem.h"
@@ -28,8 +28,8 @@
 #include "Engine/ResourceManager/ResourceManager.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Space.h"
-#include "Engine/SpineComponents/SpineAsset.h"
 #include "Engine/SingletonRegistry.h"
+#include "Engine/SpineComponents/SpineAsset.h"
 #include "Game/Player/Progression.h"
 #include "Game/UI/ButtonManager.h"
 #include "Platform/Files.h"
@@ -93,7 +93,9 @@ void UpdateBehaviors() {
     if (b->enabled) b->Update();
   });
 }
-void LateUpdateBehaviors() { LogicSystem::Get()->ForEachBehavior([](Behavior* b) { b->LateUpdate(); }); }
+void LateUpdateBehaviors() {
+  LogicSystem::Get()->ForEachBehavior([](Behavior* b) { b->LateUpdate(); });
+}
 void UpdateBodiesAndCollisions() { RunPhysicsStep(); }
 
 void SaveArchetypes() { ArchetypeManager::Get()->SaveArchetypeList(); }

@@ -109,9 +109,15 @@ void Window::HandleEvent(const PlatformEvent& event) {
   // Alt lives in its own slot so that 18 never reads as down.
   const int slot = event.a == kVkMenu ? kAltSlot : event.a;
   switch (event.kind) {
-    case PlatformEventKind::Quit: running = false; break;
-    case PlatformEventKind::Resized: ApplySize(event.a, event.b); break;
-    case PlatformEventKind::FocusLost: input->ClearKeysAndMouse(); break;
+    case PlatformEventKind::Quit:
+      running = false;
+      break;
+    case PlatformEventKind::Resized:
+      ApplySize(event.a, event.b);
+      break;
+    case PlatformEventKind::FocusLost:
+      input->ClearKeysAndMouse();
+      break;
     case PlatformEventKind::KeyDown:
       if (slot > 0 && slot < Input::kKeys) input->keys[slot] = 1;
       break;
@@ -128,7 +134,8 @@ void Window::HandleEvent(const PlatformEvent& event) {
       input->wheel = MouseWheelPending ? input->wheel + event.wheel : event.wheel;
       MouseWheelPending = true;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

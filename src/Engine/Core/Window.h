@@ -28,7 +28,7 @@ class Window : public IBase {
  public:
   static constexpr std::uint32_t kStyleFramed = 0x00CF0000u;  // overlapped window
   static constexpr std::uint32_t kStylePopup = 0x80000000u;   // borderless
-  static constexpr int kAltSlot = 10;  // Alt's key slot (never 18)
+  static constexpr int kAltSlot = 10;                         // Alt's key slot (never 18)
 
   static Window* Get();
   static Window* Peek();  // null when not created

@@ -15,16 +15,56 @@
 namespace ZEK {
 
 const std::vector<std::string>& ComponentSelectorNames() {
-  static const std::vector<std::string> names = {
-      "Renderable", "Transform", "RigidBody", "Collider", "Emitter", "SkeletonAnimComp", "SkeletonRenderable",
-      "PlayerBehavior", "CameraController", "PlayerController", "ZOrderer", "ArrowBehavior", "SatyrBehavior",
-      "SkeletonBehavior", "RangedCyclopsBehavior", "Scroller", "EnemyDirector", "Breakables", "Evrin",
-      "BossBehavior", "BossAnimController", "FuriesBehavior", "furyAttack", "Checkers", "DefaultRooms", "Doors",
-      "Spawners", "RoomFlow", "SpineBoyController", "PlayerAnimController", "EnemySpawner", "DummySpawner",
-      "TestButton", "InteractableBehavior", "ExitButton", "GoToMainButton", "ResumeButton",
-      "SkeletonAnimController", "FuriesAnimController", "CyclopsAnimController", "SatyrAnimController",
-      "RoomTransitions", "HudDrops", "Clouds", "Intros", "AnimatedBG", "PauseButton", "EvrinAnimation", "Drops",
-      "Display_Controls"};
+  static const std::vector<std::string> names = {"Renderable",
+                                                 "Transform",
+                                                 "RigidBody",
+                                                 "Collider",
+                                                 "Emitter",
+                                                 "SkeletonAnimComp",
+                                                 "SkeletonRenderable",
+                                                 "PlayerBehavior",
+                                                 "CameraController",
+                                                 "PlayerController",
+                                                 "ZOrderer",
+                                                 "ArrowBehavior",
+                                                 "SatyrBehavior",
+                                                 "SkeletonBehavior",
+                                                 "RangedCyclopsBehavior",
+                                                 "Scroller",
+                                                 "EnemyDirector",
+                                                 "Breakables",
+                                                 "Evrin",
+                                                 "BossBehavior",
+                                                 "BossAnimController",
+                                                 "FuriesBehavior",
+                                                 "furyAttack",
+                                                 "Checkers",
+                                                 "DefaultRooms",
+                                                 "Doors",
+                                                 "Spawners",
+                                                 "RoomFlow",
+                                                 "SpineBoyController",
+                                                 "PlayerAnimController",
+                                                 "EnemySpawner",
+                                                 "DummySpawner",
+                                                 "TestButton",
+                                                 "InteractableBehavior",
+                                                 "ExitButton",
+                                                 "GoToMainButton",
+                                                 "ResumeButton",
+                                                 "SkeletonAnimController",
+                                                 "FuriesAnimController",
+                                                 "CyclopsAnimController",
+                                                 "SatyrAnimController",
+                                                 "RoomTransitions",
+                                                 "HudDrops",
+                                                 "Clouds",
+                                                 "Intros",
+                                                 "AnimatedBG",
+                                                 "PauseButton",
+                                                 "EvrinAnimation",
+                                                 "Drops",
+                                                 "Display_Controls"};
   return names;
 }
 
@@ -102,8 +142,7 @@ IComp* AddComponentByName(GameEditor& editor, int index) {
 }
 
 IComp* AddSelectedComponent(GameEditor& editor, int index) {
-  if (!editor.selection || index < 0 || static_cast<std::size_t>(index) >= editor.componentNames.size())
-    return nullptr;
+  if (!editor.selection || index < 0 || static_cast<std::size_t>(index) >= editor.componentNames.size()) return nullptr;
   if (editor.componentNames[static_cast<std::size_t>(index)] == "SkeletonAnimComp" &&
       !editor.selection->FindComponent("SkeletonRenderable")) {
     ShowMessageBox("Component Error", "Object must have a SkeletonRenderable to add a SkeletonAnimComp",

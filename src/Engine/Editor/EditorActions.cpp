@@ -33,8 +33,8 @@ struct AssetFolder {
 };
 
 constexpr AssetFolder kAssetFolders[] = {
-    {".png", ".\\data\\Images\\"},   {".jpg", ".\\data\\Images\\"},   {".wav", ".\\data\\Sounds\\"},
-    {".mp3", ".\\data\\Sounds\\"},   {".shader", ".\\data\\Shaders\\"}, {".frag", ".\\data\\Shaders\\"},
+    {".png", ".\\data\\Images\\"}, {".jpg", ".\\data\\Images\\"},     {".wav", ".\\data\\Sounds\\"},
+    {".mp3", ".\\data\\Sounds\\"}, {".shader", ".\\data\\Shaders\\"}, {".frag", ".\\data\\Shaders\\"},
     {".anim", ".\\data\\Spine\\"},
 };
 

@@ -133,8 +133,8 @@ GameObject* GameEditor::CreateLightObject() {
 GameObject* GameEditor::CreateParticleObject() {
   if (!currentSpace) return nullptr;
   const ICreator* creator = Factory::Get()->FindCreator("ParticleSystem");
-  IComp* particles = creator && creator->MakesComponent()
-                         ? dynamic_cast<IComp*>(Factory::Get()->Create("ParticleSystem")) : nullptr;
+  IComp* particles =
+      creator && creator->MakesComponent() ? dynamic_cast<IComp*>(Factory::Get()->Create("ParticleSystem")) : nullptr;
   if (!particles) {
     ui.consoleMessages.push_back("Create Error: particle systems are not available");
     return nullptr;

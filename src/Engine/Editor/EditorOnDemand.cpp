@@ -38,7 +38,8 @@ GameObject* CreateUiButton(GameEditor& editor) {
   GameObject* object = editor.CreateObject();
   if (!object) return nullptr;
   const ICreator* creator = Factory::Get()->FindCreator("UI_Button");
-  IComp* button = creator && creator->MakesComponent() ? dynamic_cast<IComp*>(Factory::Get()->Create("UI_Button")) : nullptr;
+  IComp* button =
+      creator && creator->MakesComponent() ? dynamic_cast<IComp*>(Factory::Get()->Create("UI_Button")) : nullptr;
   if (!button) {
     editor.ui.consoleMessages.push_back("Create Error: menu buttons are not available");
     return object;
@@ -53,7 +54,8 @@ GameObject* CreateUiButton(GameEditor& editor) {
 void ListNewTree(GameEditor& editor, GameObject* object, std::size_t start) {
   editor.objectList.push_back(object);
   editor.objectCount = static_cast<int>(editor.objectList.size());
-  for (std::size_t i = start; i < editor.objectList.size(); ++i) editor.AppendChildrenToObjectList(editor.objectList[i]);
+  for (std::size_t i = start; i < editor.objectList.size(); ++i)
+    editor.AppendChildrenToObjectList(editor.objectList[i]);
 }
 
 void SetSpaceOfTree(GameObject* object, Space* space) {
@@ -128,7 +130,8 @@ void EditorUI::DrawArchetypeList() {
     const bool create = PushedButton("Create Archetype", ImVec4(0, 0.5f, 0, 1));
     ImGui::NewLine();
     const bool remove = PushedButton("Delete Archetype", ImVec4(0.5f, 0, 0, 1));
-    if (create && state.selectedArchetype != "NULL" && editor.currentSpace) InstantiateSelected(editor, state.selectedArchetype);
+    if (create && state.selectedArchetype != "NULL" && editor.currentSpace)
+      InstantiateSelected(editor, state.selectedArchetype);
     if (remove && state.selectedArchetype != "NULL") {
       ArchetypeManager::Get()->RemoveArchetype(state.selectedArchetype);
       state.selectedArchetype = "NULL";
@@ -214,7 +217,8 @@ void EditorUI::DrawAllObjects() {
   if (chosen) {
     const TransformComp* t = chosen->GetComponent<TransformComp>();
     if (t && editor.editorCamera && editor.editorTransform)
-      editor.editorCamera->SetPosition({t->world.position.x, t->world.position.y, editor.editorTransform->world.translation.z});
+      editor.editorCamera->SetPosition(
+          {t->world.position.x, t->world.position.y, editor.editorTransform->world.translation.z});
     editor.selection = chosen;
   }
   if (!open || chosen) editor.allObjectsOpen = false;

@@ -1,6 +1,7 @@
 // Mouse picking and the move, turn and size handles of the selection.
-#include "Engine/Core/Input.h"
 #include "Engine/Editor/EditorPicking.h"
+
+#include "Engine/Core/Input.h"
 #include "Engine/Editor/GameEditor.h"
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Scene/GameObject.h"

@@ -44,7 +44,8 @@ void DropTarget(GameObject* target, int index) {
     std::vector<GameObject*>& dragList = WindowState().dragList;
     std::printf("From index: %d To index%d\n", from, index);
     if (from >= 0 && static_cast<std::size_t>(from) < dragList.size() && !ReparentObject(dragList[from], target))
-      GameEditor::Get()->ui.consoleMessages.push_back("Hierarchy: an object cannot become a child of itself or of its own child");
+      GameEditor::Get()->ui.consoleMessages.push_back(
+          "Hierarchy: an object cannot become a child of itself or of its own child");
   }
   ImGui::EndDragDropTarget();
 }
@@ -54,11 +55,11 @@ void DrawNode(GameEditor& editor, GameObject* parent) {
   for (std::size_t i = 0; i < children.size(); ++i) {
     GameObject* child = children[i];
     const int index = static_cast<int>(i);
-    ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_OpenOnDoubleClick |
-                               ImGuiTreeNodeFlags_SpanAvailWidth;
+    ImGuiTreeNodeFlags flags =
+        ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_OpenOnDoubleClick | ImGuiTreeNodeFlags_SpanAvailWidth;
     if (child == editor.selection) flags |= ImGuiTreeNodeFlags_Selected;
-    const bool open = ImGui::TreeNodeEx(reinterpret_cast<void*>(static_cast<std::intptr_t>(index)), flags, "%s",
-                                        child->name.c_str());
+    const bool open =
+        ImGui::TreeNodeEx(reinterpret_cast<void*>(static_cast<std::intptr_t>(index)), flags, "%s", child->name.c_str());
     HandleNodeMouse(editor, child);
     DragSource(parent, child, index);
     DropTarget(child, index);

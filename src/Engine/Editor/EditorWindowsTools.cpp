@@ -54,7 +54,8 @@ void EditorUI::DrawTools() {
   ImGui::Begin("Tools", nullptr, kFixed);
   TestPointerOverWindow(editor);
   const Input* input = Input::Get();
-  const bool translate = ModeButton("Translate", translateButtonColour, ImVec4(0.1f, 0.1f, 0.5f, 1), ImVec4(0, 0.2f, 0.5f, 1));
+  const bool translate =
+      ModeButton("Translate", translateButtonColour, ImVec4(0.1f, 0.1f, 0.5f, 1), ImVec4(0, 0.2f, 0.5f, 1));
   ImGui::SameLine();
   const bool scale = ModeButton("Scale", scaleButtonColour, ImVec4(0.5f, 0.1f, 0.1f, 1), ImVec4(0.5f, 0.2f, 0, 1));
   ImGui::SameLine();

@@ -5,12 +5,14 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "Engine/Core/Diagnostics.h"
 #include "Engine/Core/FRC.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Window.h"
 #include "Engine/Editor/ComponentSelector.h"
-#include "Platform/GLWindow.h"
 #include "Engine/Factory/Factory.h"
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/Components/Light.h"
@@ -29,11 +31,9 @@
 #include "Game/Generator/GeneratedRooms.h"
 #include "Game/UI/ButtonManager.h"
 #include "Platform/Files.h"
+#include "Platform/GLWindow.h"
 #include "Platform/KeyTable.h"
 #include "Platform/Random.h"
-
-#include <cstdlib>
-#include <ctime>
 
 namespace ZEK {
 
@@ -46,9 +46,7 @@ constexpr const char* kFontTexture = ".\\data\\Fonts\\OpenSans-Regular.png";
 constexpr const char* kQuadModel = ".\\data\\Models\\Quad.model";
 constexpr int kVkDelete = 46;
 
-bool IsMenuLevel(const std::string& level) {
-  return level == "MainMenu" || level == "DeathMenu" || level == "WinMenu";
-}
+bool IsMenuLevel(const std::string& level) { return level == "MainMenu" || level == "DeathMenu" || level == "WinMenu"; }
 
 bool ImGuiWidgetActive() { return ImGui::GetCurrentContext() && ImGui::IsAnyItemActive(); }
 
@@ -257,8 +255,8 @@ void GameEditor::QueueEditorOutlines() {
   }
   if (selection && !selection->GetComponent<Camera>()) {
     if (const TransformComp* t = selection->GetComponent<TransformComp>())
-      DrawOrientedRect(t->world.position.x, t->world.position.y, t->world.scale.x, t->world.scale.y,
-                       t->world.rotation, 1, 1, 1, 1);
+      DrawOrientedRect(t->world.position.x, t->world.position.y, t->world.scale.x, t->world.scale.y, t->world.rotation,
+                       1, 1, 1, 1);
   }
   CollisionSystem* collisions = CollisionSystem::Existing();
   if (collisions && collisions->debugDraw && playing) collisions->DrawDebug();

@@ -4,8 +4,8 @@
 #include "Engine/Audio/AudioManager.h"
 #include "Engine/Core/Diagnostics.h"
 #include "Engine/Core/Window.h"
-#include "Engine/Editor/GameEditor.h"
 #include "Engine/Editor/EditorWindowState.h"
+#include "Engine/Editor/GameEditor.h"
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/Components/ParticleSystem.h"
 #include "Engine/Graphics/Graphics.h"
@@ -31,13 +31,13 @@ constexpr const char* kDefaultProgramNames[] = {"Line", "TextureMap", "VertexCol
 
 // What a new level loads: the built-in shaders, the quad and the two default images.
 constexpr const char* kDefaultResources[] = {
-    ".\\data\\Models\\Quad.model",          ".\\data\\Shaders\\VertexTransform.vert",
-    ".\\data\\Shaders\\Line.frag",          ".\\data\\Shaders\\TextureMap.frag",
-    ".\\data\\Shaders\\VertexColor.frag",   ".\\data\\Shaders\\Color.frag",
-    ".\\data\\Images\\Default.png",         ".\\data\\Shaders\\VertexColor.shader",
-    ".\\data\\Models\\Quad.model",          ".\\data\\Shaders\\Line.shader",
-    ".\\data\\Shaders\\TextureMap.shader",  ".\\data\\Shaders\\Color.shader",
-    ".\\data\\Shaders\\Font.shader",        ".\\data\\Shaders\\Font.frag",
+    ".\\data\\Models\\Quad.model",         ".\\data\\Shaders\\VertexTransform.vert",
+    ".\\data\\Shaders\\Line.frag",         ".\\data\\Shaders\\TextureMap.frag",
+    ".\\data\\Shaders\\VertexColor.frag",  ".\\data\\Shaders\\Color.frag",
+    ".\\data\\Images\\Default.png",        ".\\data\\Shaders\\VertexColor.shader",
+    ".\\data\\Models\\Quad.model",         ".\\data\\Shaders\\Line.shader",
+    ".\\data\\Shaders\\TextureMap.shader", ".\\data\\Shaders\\Color.shader",
+    ".\\data\\Shaders\\Font.shader",       ".\\data\\Shaders\\Font.frag",
     ".\\data\\Images\\PointLight.png",
 };
 

@@ -56,8 +56,8 @@ void GameEditor::ForgetObject(const GameObject* object) {
 
 void GameEditor::Paste() {
   // Only an object still in the edited tree can be copied; anything else may be gone.
-  const bool live = std::find(objectList.begin(), objectList.end(), clipboard) != objectList.end() &&
-                    !clipboard->pendingDestruction;
+  const bool live =
+      std::find(objectList.begin(), objectList.end(), clipboard) != objectList.end() && !clipboard->pendingDestruction;
   if (!live || !currentSpace) {
     clipboard = nullptr;
     return;

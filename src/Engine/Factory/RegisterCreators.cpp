@@ -1,25 +1,25 @@
 // The creators registered at editor start, in their fixed order. A commented
 // line stands for a class that is not built yet; uncomment it (and include
 // its header) when the class lands, keeping its place in the table.
-#include "Engine/Factory/Factory.h"
 #include "Engine/Audio/Emitter.h"
+#include "Engine/Factory/Factory.h"
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/Components/Light.h"
+#include "Engine/Graphics/Components/ParticleSystem.h"
 #include "Engine/Graphics/Components/Renderable.h"
 #include "Engine/Graphics/Components/TextRenderable.h"
+#include "Engine/Graphics/Components/TileMap.h"
+#include "Engine/Graphics/Components/ZOrderer.h"
 #include "Engine/Logic/Behavior.h"
 #include "Engine/Physics/ICollider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/TransformComp.h"
-#include "Game/UI/Intros.h"
-#include "Engine/Graphics/Components/ParticleSystem.h"
-#include "Engine/Graphics/Components/TileMap.h"
-#include "Engine/Graphics/Components/ZOrderer.h"
 #include "Engine/SpineComponents/AnimatedBG.h"
 #include "Engine/SpineComponents/EvrinAnimation.h"
 #include "Engine/SpineComponents/SkeletonAnimComp.h"
 #include "Engine/SpineComponents/SkeletonRenderable.h"
 #include "Engine/SpineComponents/SpineBoyController.h"
+#include "Game/UI/Intros.h"
 
 namespace ZEK {
 

@@ -70,8 +70,8 @@ void DrawRect(float cx, float cy, float w, float h, float r, float g, float b, f
 void DrawOrientedRect(float cx, float cy, float w, float h, float angle, float r, float g, float b, float a) {
   const float c = static_cast<float>(std::cos(static_cast<double>(angle)));
   const float s = static_cast<float>(std::sin(static_cast<double>(angle)));
-  const float xx = c * w / 2, xy = s * w / 2;    // half-width axis
-  const float yx = -s * h / 2, yy = c * h / 2;   // half-height axis
+  const float xx = c * w / 2, xy = s * w / 2;   // half-width axis
+  const float yx = -s * h / 2, yy = c * h / 2;  // half-height axis
   const float p1x = cx + xx + yx, p1y = cy + xy + yy;
   const float p2x = cx - xx + yx, p2y = cy - xy + yy;
   const float p3x = cx - xx - yx, p3y = cy - xy - yy;

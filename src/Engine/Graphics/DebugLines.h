@@ -19,8 +19,7 @@ void FreeDebugLines();
 
 void DrawLine(float x1, float y1, float x2, float y2, float r, float g, float b, float a);
 void DrawRect(float cx, float cy, float width, float height, float r, float g, float b, float a);
-void DrawOrientedRect(float cx, float cy, float width, float height, float angle, float r, float g, float b,
-                      float a);
+void DrawOrientedRect(float cx, float cy, float width, float height, float angle, float r, float g, float b, float a);
 void DrawArc(float cx, float cy, float radius, float start, float end, float r, float g, float b, float a);
 
 // Draws the queued segments through camera (or in window pixels when null) and empties the queue.

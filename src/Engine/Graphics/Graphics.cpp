@@ -2,24 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <cstdio>
 
 #include "Engine/Core/Window.h"
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/Components/Renderable.h"
 #include "Engine/Graphics/DebugLines.h"
+#include "Engine/Graphics/GL.h"
+#include "Engine/Graphics/Importers/GraphicsImporters.h"
 #include "Engine/Graphics/RenderTexture.h"
+#include "Engine/Graphics/Shader.h"
+#include "Engine/Graphics/Texture.h"
+#include "Engine/ResourceManager/ResourceManager.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Space.h"
-#include "Engine/Graphics/GL.h"
-#include "Engine/Graphics/Shader.h"
-#include "Engine/ResourceManager/ResourceManager.h"
 #include "Platform/GLWindow.h"
 #include "Platform/MessageBox.h"
-#include "Engine/Graphics/Texture.h"
-#include "Engine/Graphics/Importers/GraphicsImporters.h"
 
 namespace ZEK {
 
@@ -270,4 +269,3 @@ void Graphics::ForgetLoaded(const std::string& typeName, const std::string& obje
 }
 
 }  // namespace ZEK
-

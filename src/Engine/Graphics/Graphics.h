@@ -36,8 +36,7 @@ struct PixelRect {
 
 // The rectangle a camera draws into: a corner (or, expanded, a large centred part) of the
 // window for space "MiniMap" while playing, the whole window otherwise.
-PixelRect CameraRect(const std::string& spaceName, int clientWidth, int clientHeight, bool playing,
-                     bool mapExpanded);
+PixelRect CameraRect(const std::string& spaceName, int clientWidth, int clientHeight, bool playing, bool mapExpanded);
 
 class Graphics : public IBase {
   ZEK_TYPE(Graphics, IBase)

@@ -43,8 +43,8 @@ void Model::Upload() {
   uploadedCount = std::min(vertices.size(), kMaxVertices);
   std::vector<std::uint16_t> indices(uploadedCount);
   std::iota(indices.begin(), indices.end(), std::uint16_t{0});
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(std::uint16_t) * indices.size()),
-               indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(std::uint16_t) * indices.size()), indices.data(),
+               GL_STATIC_DRAW);
   CheckGLError(__FILE__, __LINE__);
 
   glBindVertexArray(0);

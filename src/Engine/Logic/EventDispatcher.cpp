@@ -8,9 +8,7 @@ namespace ZEK {
 
 EventDispatcher* EventDispatcher::Get() { return RegistrySingleton<EventDispatcher>(); }
 
-void EventDispatcher::Subscribe(Listener* listener, const TypeInfo& type) {
-  listeners[type].push_back(listener);
-}
+void EventDispatcher::Subscribe(Listener* listener, const TypeInfo& type) { listeners[type].push_back(listener); }
 
 void EventDispatcher::Unsubscribe(Listener* listener, const TypeInfo& type) {
   auto found = listeners.find(type);

@@ -22,10 +22,14 @@ bool ReadFlag(const json& in, const char* key, bool current) {
 
 int ShapeToIndex(ColliderShape shape) {
   switch (shape) {
-    case kShapeAABB: return 0;
-    case kShapeCircle: return 1;
-    case kShapeOBB: return 2;
-    default: return shape;
+    case kShapeAABB:
+      return 0;
+    case kShapeCircle:
+      return 1;
+    case kShapeOBB:
+      return 2;
+    default:
+      return shape;
   }
 }
 
@@ -100,12 +104,17 @@ void ICollider::DrawDebug() const {
   float cx = w.position.x + offsetPosX, cy = w.position.y + offsetPosY;
   float width = std::fabs(w.scale.x) + offsetScaleX, height = std::fabs(w.scale.y) + offsetScaleY;
   switch (shape) {
-    case kShapeAABB: DrawRect(cx, cy, width, height, 0.0f, 255.0f, 0.0f, 1.0f); break;
-    case kShapeCircle: DrawArc(cx, cy, width * 0.5f, 0.0f, kTwoPi, 0.0f, 255.0f, 0.0f, 1.0f); break;
+    case kShapeAABB:
+      DrawRect(cx, cy, width, height, 0.0f, 255.0f, 0.0f, 1.0f);
+      break;
+    case kShapeCircle:
+      DrawArc(cx, cy, width * 0.5f, 0.0f, kTwoPi, 0.0f, 255.0f, 0.0f, 1.0f);
+      break;
     case kShapeOBB:
       DrawOrientedRect(cx, cy, width, height, w.rotation + offsetAngle, 0.0f, 255.0f, 0.0f, 1.0f);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -29,9 +29,7 @@ IResourceImporter* ResourceManager::GetImporter(const std::string& extension) {
   return slot;
 }
 
-IResource* ResourceManager::Import(const char* path) {
-  return GetImporter(FilePath(path).extension)->Import(path);
-}
+IResource* ResourceManager::Import(const char* path) { return GetImporter(FilePath(path).extension)->Import(path); }
 
 IResource* ResourceManager::Load(const char* path, bool reload) {
   if (!path) return nullptr;

@@ -7,8 +7,8 @@
 
 namespace ZEK {
 
-GameObject* CreateSpriteObject(Space* space, const std::string& name, const Vector3& position,
-                               const Vector2& scale, float rotation, const std::string& texturePath) {
+GameObject* CreateSpriteObject(Space* space, const std::string& name, const Vector3& position, const Vector2& scale,
+                               float rotation, const std::string& texturePath) {
   GameObject* object = Factory::Get()->Create<GameObject>();
   object->SetName(name.c_str());
   TransformComp* transform = object->AddComponent<TransformComp>();

@@ -25,7 +25,6 @@ class EvrinAnimation : public SpineBehavior {
   void OnLevelStart() override;
 
   StateMachine<EvrinAnimation> movement;
-
 };
 
 }  // namespace ZEK

@@ -7,10 +7,10 @@ std::string ProgressionPath() { return ZEK::JoinPath(ZEK::DocumentsFolder(), "Pr
 
 nlohmann::json NewGameProgression() {
   return {
-      {"Arrow Damage", 5},   {"Arrow Upgrade", 1},   {"Arrows", 10},         {"Flail Damage", 10},
-      {"Flail Upgrades", 1}, {"Game Level", 1},      {"Health", 50},         {"Health Upgrade", 1},
-      {"Max Health", 50},    {"Shield Damage", 15},  {"Shield Upgrades", 1}, {"Evrin", 0},
-      {"Sword Damage", 4},   {"Sword Upgrades", 1},  {"Carrying weapon", 0}, {"Max Arrows", 10},
+      {"Arrow Damage", 5},   {"Arrow Upgrade", 1},  {"Arrows", 10},         {"Flail Damage", 10},
+      {"Flail Upgrades", 1}, {"Game Level", 1},     {"Health", 50},         {"Health Upgrade", 1},
+      {"Max Health", 50},    {"Shield Damage", 15}, {"Shield Upgrades", 1}, {"Evrin", 0},
+      {"Sword Damage", 4},   {"Sword Upgrades", 1}, {"Carrying weapon", 0}, {"Max Arrows", 10},
       {"Exit Door", 76},
   };
 }

@@ -76,12 +76,23 @@ void Intros::StepPhase() {
     phase = next;
   };
   switch (phase) {
-    case Phase::FirstLogo: logoPhase(logos[kKQ], Phase::FirstPause); break;
-    case Phase::FirstPause: pausePhase(Phase::SecondLogo); break;
-    case Phase::SecondLogo: logoPhase(logos[kFmod], Phase::SecondPause); break;
-    case Phase::SecondPause: pausePhase(Phase::ThirdLogo); break;
-    case Phase::ThirdLogo: logoPhase(logos[kMorl], Phase::Done); break;
-    case Phase::Done: break;
+    case Phase::FirstLogo:
+      logoPhase(logos[kKQ], Phase::FirstPause);
+      break;
+    case Phase::FirstPause:
+      pausePhase(Phase::SecondLogo);
+      break;
+    case Phase::SecondLogo:
+      logoPhase(logos[kFmod], Phase::SecondPause);
+      break;
+    case Phase::SecondPause:
+      pausePhase(Phase::ThirdLogo);
+      break;
+    case Phase::ThirdLogo:
+      logoPhase(logos[kMorl], Phase::Done);
+      break;
+    case Phase::Done:
+      break;
   }
 }
 

@@ -104,7 +104,8 @@ bool DecodeMp3(std::string_view bytes, PcmData& out, std::string& error) {
   const long* rates = nullptr;
   std::size_t rateCount = 0;
   mpg123_rates(&rates, &rateCount);
-  for (std::size_t i = 0; i < rateCount; ++i) mpg123_format(mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+  for (std::size_t i = 0; i < rateCount; ++i)
+    mpg123_format(mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
   std::vector<std::uint8_t> pcm;
   long rate = 0;
   int channels = 0;

@@ -183,8 +183,8 @@ bool Mixer::IsValid(VoiceHandle voice) {
 
 int Mixer::PlayingCount() {
   std::lock_guard guard(lock);
-  return static_cast<int>(std::count_if(voices.begin(), voices.end(),
-                                        [](const Voice& v) { return v.state == VoiceState::Playing; }));
+  return static_cast<int>(
+      std::count_if(voices.begin(), voices.end(), [](const Voice& v) { return v.state == VoiceState::Playing; }));
 }
 
 void Mixer::MixVoice(Voice& v, float* out, std::size_t frames) {

@@ -70,7 +70,7 @@ class Mixer {
   struct Voice {
     std::uint32_t generation = 0;
     VoiceState state = VoiceState::Free;
-    std::uint32_t sound = 0;  // sound slot
+    std::uint32_t sound = 0;   // sound slot
     std::size_t position = 0;  // frame
     int loopCount = kLoopOnce;
     bool paused = false;

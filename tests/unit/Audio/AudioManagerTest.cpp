@@ -61,7 +61,7 @@ TEST_F(AudioFixture, LoopSwitchedFromEndlessToOnceEndsAfterTheCurrentPass) {
 TEST_F(AudioFixture, FocusPauseSilencesUsedVoicesAndFocusResumeLeavesGamePausedOnesAlone) {
   AudioVoice* voice = Manager().Play(ConstantSound(1000), 0, 0, 0, 0);
   AudioVoice* held = Manager().Play(ConstantSound(1000), 0, 0, 0, 0);
-  held->SetPaused(true);  // as an emitter with "Paused" does
+  held->SetPaused(true);                                              // as an emitter with "Paused" does
   for (int frame = 0; frame < 2; ++frame) Manager().PauseForFocus();  // runs every frame
   EXPECT_TRUE(voice->paused);
   EXPECT_EQ(Render(10)[0], 0.0f);
@@ -84,11 +84,10 @@ TEST_F(AudioFixture, DirectionFromListenerPansAndDistanceDoesNot) {
     float sx, sy, lx, ly, left, right;
   };
   const Case cases[] = {
-      {3, 4, 0, 0, 0.2f, 0.5f},      // unit direction (0.6, 0.8)
-      {300, 400, 0, 0, 0.2f, 0.5f},  // farther, same direction
-      {-3, 4, 0, 0, 0.5f, 0.2f},
-      {5, 5, 5, 5, 0.5f, 0.5f},      // same place: centred
-      {13, 4, 10, 0, 0.2f, 0.5f},    // listener elsewhere
+      {3, 4, 0, 0, 0.2f, 0.5f},                                // unit direction (0.6, 0.8)
+      {300, 400, 0, 0, 0.2f, 0.5f},                            // farther, same direction
+      {-3, 4, 0, 0, 0.5f, 0.2f},    {5, 5, 5, 5, 0.5f, 0.5f},  // same place: centred
+      {13, 4, 10, 0, 0.2f, 0.5f},                              // listener elsewhere
   };
   Sound* sound = ConstantSound(100);
   for (const Case& c : cases) {

@@ -38,11 +38,10 @@ TEST_F(EmitterFixture, PansByDirectionFromListenerExceptMusic) {
   };
   // The manager's volumes are 0.5; the sound's level is 0.5.
   const Case cases[] = {
-      {false, false, 3, 4, 0.1f, 0.25f},   // (0.6, 0.8): left 1 - 0.6
-      {false, false, 0, 0, 0.25f, 0.25f},
-      {true, false, 3, 4, 0.25f, 0.25f},   // music is heard from itself
-      {false, true, 13, 4, 0.1f, 0.25f},   // listener at (10, 0)
-      {true, true, 7, 0, 0.25f, 0.0f},     // music with a listener does pan: (-1, 0)
+      {false, false, 3, 4, 0.1f, 0.25f},                                      // (0.6, 0.8): left 1 - 0.6
+      {false, false, 0, 0, 0.25f, 0.25f}, {true, false, 3, 4, 0.25f, 0.25f},  // music is heard from itself
+      {false, true, 13, 4, 0.1f, 0.25f},                                      // listener at (10, 0)
+      {true, true, 7, 0, 0.25f, 0.0f},                                        // music with a listener does pan: (-1, 0)
   };
   Place(listener, 10, 0);
   for (const Case& c : cases) {

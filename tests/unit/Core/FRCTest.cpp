@@ -12,10 +12,11 @@ class FRCTest : public testing::Test {
  protected:
   void SetUp() override {
     frc.Initialize();
-    frc.SetClock([this] { return now; }, [this](int ms) {
-      sleeps.push_back(ms);
-      now += ms / 1000.0 + overshoot;
-    });
+    frc.SetClock([this] { return now; },
+                 [this](int ms) {
+                   sleeps.push_back(ms);
+                   now += ms / 1000.0 + overshoot;
+                 });
     now = 1000.0;
   }
 

@@ -10,7 +10,9 @@ namespace {
 
 class InputJoystickTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(SDL_Init(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError(); }
+  static void SetUpTestSuite() {
+    ASSERT_EQ(SDL_Init(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+  }
   static void TearDownTestSuite() { SDL_Quit(); }
 
   void SetUp() override { input.Initialize(); }
@@ -83,8 +85,8 @@ TEST_F(InputJoystickTest, AnalogDeadZoneClampAndSigns) {
     Sint16 value;
     float horizontal;
   };
-  const Case cases[] = {{3199, 0.0f}, {3200, 3200 / 32767.0f}, {-3199, 0.0f}, {-3200, -3200 / 32767.0f},
-                        {-32768, -1.0f}, {32767, 1.0f}};
+  const Case cases[] = {
+      {3199, 0.0f}, {3200, 3200 / 32767.0f}, {-3199, 0.0f}, {-3200, -3200 / 32767.0f}, {-32768, -1.0f}, {32767, 1.0f}};
   for (const Case& c : cases) {
     SDL_JoystickSetVirtualAxis(raw, 0, c.value);
     SDL_JoystickSetVirtualAxis(raw, 1, c.value);

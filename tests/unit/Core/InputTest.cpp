@@ -36,9 +36,8 @@ TEST(EdgeState, TableOfTransitions) {
     bool pressed;
   };
   const Case cases[] = {
-      {0, 0, 0, 0, false}, {0, 2, 0, 0, false}, {0, 1, 0, 0, false},
-      {1, 0, 2, 2, true},  {1, 2, 1, 1, false}, {1, 1, 1, 1, false},
-      {2, 2, 1, 1, false}, {1, 1, 1, 1, false},
+      {0, 0, 0, 0, false}, {0, 2, 0, 0, false}, {0, 1, 0, 0, false}, {1, 0, 2, 2, true},
+      {1, 2, 1, 1, false}, {1, 1, 1, 1, false}, {2, 2, 1, 1, false}, {1, 1, 1, 1, false},
   };
   for (const Case& c : cases) {
     std::uint8_t state = c.state, previous = c.previous;
@@ -140,9 +139,9 @@ TEST_F(InputTest, CursorFromTheClientCentreWithYUp) {
     bool inside;
   };
   const Case cases[] = {
-      {0, 0, -640, 360, true},      {1280, 720, 640, -360, true}, {640, 360, 0, 0, true},
-      {1280, 0, 640, 360, true},    {0, 720, -640, -360, true},   {1281, 100, 641, 260, false},
-      {-1, 100, -641, 260, false},  {100, 721, -540, -361, false},
+      {0, 0, -640, 360, true},     {1280, 720, 640, -360, true},  {640, 360, 0, 0, true},
+      {1280, 0, 640, 360, true},   {0, 720, -640, -360, true},    {1281, 100, 641, 260, false},
+      {-1, 100, -641, 260, false}, {100, 721, -540, -361, false},
   };
   for (const Case& c : cases) {
     input.SetCursorFromClient(c.cx, c.cy, 1280, 720);

@@ -87,11 +87,16 @@ TEST(EditorPicking, TurnedRectangleDepthsAndTileMaps) {
 
 TEST(EditorAssets, ResourcePathByExactExtension) {
   const std::pair<const char*, const char*> cases[] = {
-      {"/any/where/hit.mp3", ".\\data\\Sounds\\hit.mp3"}, {"/x/a.wav", ".\\data\\Sounds\\a.wav"},
-      {"/x/a.png", ".\\data\\Images\\a.png"},             {"/x/a.jpg", ".\\data\\Images\\a.jpg"},
-      {"/x/a.shader", ".\\data\\Shaders\\a.shader"},      {"/x/a.frag", ".\\data\\Shaders\\a.frag"},
-      {"/x/a.anim", ".\\data\\Spine\\a.anim"},            {"/x/a.vert", ""},
-      {"/x/a.PNG", ""},                                   {"/x/noext", ""},
+      {"/any/where/hit.mp3", ".\\data\\Sounds\\hit.mp3"},
+      {"/x/a.wav", ".\\data\\Sounds\\a.wav"},
+      {"/x/a.png", ".\\data\\Images\\a.png"},
+      {"/x/a.jpg", ".\\data\\Images\\a.jpg"},
+      {"/x/a.shader", ".\\data\\Shaders\\a.shader"},
+      {"/x/a.frag", ".\\data\\Shaders\\a.frag"},
+      {"/x/a.anim", ".\\data\\Spine\\a.anim"},
+      {"/x/a.vert", ""},
+      {"/x/a.PNG", ""},
+      {"/x/noext", ""},
   };
   for (const auto& [chosen, expected] : cases) EXPECT_EQ(AssetResourcePath(chosen), expected) << chosen;
 }
@@ -106,7 +111,8 @@ TEST_F(EditorActions, LoadAssetReportsTheOutcome) {
   EXPECT_FALSE(LoadAsset(*editor));  // cancelled: no line
   SetFileDialogBackend(previous);
   ASSERT_EQ(editor->ui.consoleMessages.size(), 2u);
-  EXPECT_EQ(editor->ui.consoleMessages[1], "Resource with name: .\\data\\Images\\missing-image-nowhere.png could not be loaded");
+  EXPECT_EQ(editor->ui.consoleMessages[1],
+            "Resource with name: .\\data\\Images\\missing-image-nowhere.png could not be loaded");
   EXPECT_EQ(dialog.requests[0].title, "Select New Asset");
 }
 
@@ -136,12 +142,14 @@ TEST(EditorTileMaps, CreationSizes) {
     int w, h, rows, cols;
     bool ok;
   };
-  const Case cases[] = {{1000, 1000, 10, 10, true}, {1000, 999, 10, 10, true}, {1, 1, 1, 1, true},
-                        {1000, 1000, 0, 10, false},  {1000, 1000, 10, -1, false}, {5, 1000, 10, 10, false},
-                        {0, 0, 1, 1, false},         {-10, 10, 1, 1, false},      {1 << 30, 1 << 30, 1 << 15, 1 << 15, false}};
+  const Case cases[] = {
+      {1000, 1000, 10, 10, true}, {1000, 999, 10, 10, true},   {1, 1, 1, 1, true},
+      {1000, 1000, 0, 10, false}, {1000, 1000, 10, -1, false}, {5, 1000, 10, 10, false},
+      {0, 0, 1, 1, false},        {-10, 10, 1, 1, false},      {1 << 30, 1 << 30, 1 << 15, 1 << 15, false}};
   for (const Case& c : cases) {
     std::string why;
-    EXPECT_EQ(ValidTileMapSize(c.w, c.h, c.rows, c.cols, why), c.ok) << c.w << "x" << c.h << " " << c.rows << "/" << c.cols;
+    EXPECT_EQ(ValidTileMapSize(c.w, c.h, c.rows, c.cols, why), c.ok)
+        << c.w << "x" << c.h << " " << c.rows << "/" << c.cols;
     EXPECT_EQ(why.empty(), c.ok);
   }
 }
@@ -153,8 +161,8 @@ TEST_F(EditorActions, DeleteSpaceProtectsMainCurrentAndFirst) {
   Space* other = scene->AddSpace("Other");
   Space* doomed = scene->AddSpace("Doomed");
   editor->currentSpace = other;
-  EXPECT_FALSE(DeleteSpace(*editor, 0));   // "Main", the first space
-  EXPECT_FALSE(DeleteSpace(*editor, 1));   // the current space
+  EXPECT_FALSE(DeleteSpace(*editor, 0));  // "Main", the first space
+  EXPECT_FALSE(DeleteSpace(*editor, 1));  // the current space
   EXPECT_FALSE(DeleteSpace(*editor, 7));
   EXPECT_FALSE(DeleteSpace(*editor, -1));
   GameObject* inside = new GameObject();

@@ -221,8 +221,10 @@ TEST_F(EditorWindows, CreateCommands) {
       {"New Object", [](GameEditor& e) { return e.CreateObject(); }, "Renderable", true, true, true, 30, -40, 0},
       {"New Cam", [](GameEditor& e) { return e.CreateCameraObject(); }, "Camera", false, false, true, -200, 0, 20},
       {"Light", [](GameEditor& e) { return e.CreateLightObject(); }, "Light", true, true, true, 30, -40, 0},
-      {"ParticleSystem", [](GameEditor& e) { return e.CreateParticleObject(); }, "ParticleSystem", true, false, false, 30, -40, 0},
-      {"New Text", [](GameEditor& e) { return e.CreateTextObject(); }, "TextRenderable", false, false, true, 30, -40, 0},
+      {"ParticleSystem", [](GameEditor& e) { return e.CreateParticleObject(); }, "ParticleSystem", true, false, false,
+       30, -40, 0},
+      {"New Text", [](GameEditor& e) { return e.CreateTextObject(); }, "TextRenderable", false, false, true, 30, -40,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -54,10 +54,10 @@ TEST(FileDialogFilter, ExtensionRuleTable) {
       {"/home/a/Song.ogg", audio, 0, "/home/a/Song.ogg"},        // no selection: kept
       {"/home/a/Song.ogg", audio, 3, "/home/a/Song.ogg"},        // index past the types: kept
       {"/home/a/Song.ogg", audio, -1, "/home/a/Song.ogg"},
-      {"/home/a/Song.ogg", {"*"}, 1, "/home/a/Song.ogg"},        // a wildcard names no extension
+      {"/home/a/Song.ogg", {"*"}, 1, "/home/a/Song.ogg"},  // a wildcard names no extension
       {"/home/a/Song.ogg", {"*.*"}, 1, "/home/a/Song.ogg"},
       {"/home/a/Song.ogg", {""}, 1, "/home/a/Song.ogg"},
-      {"/home/a/Song.ogg", {"wav"}, 1, "/home/a/Song.wav"},      // no '.': the whole pattern
+      {"/home/a/Song.ogg", {"wav"}, 1, "/home/a/Song.wav"},  // no '.': the whole pattern
       {"C:/x/y.txt", {"*.png "}, 1, "C:/x/y.png"},
   };
   for (const Case& c : cases)
@@ -103,9 +103,8 @@ TEST_F(ScriptedDialog, CancelAndPathlessConfirmLeaveTheHolderAlone) {
 TEST(ZenityDialog, TitleAndPatternsAreSeparateArgumentsNeverAShellLine) {
   FileDialogRequest request{"$(rm -rf ~); \"quoted\" 'x'", {"*.mp3", " *.wav"}};
   const std::vector<std::string> args = ZenityFileDialog::Arguments(request);
-  const std::vector<std::string> expected = {"zenity", "--file-selection",
-                                             "--title=$(rm -rf ~); \"quoted\" 'x'", "--file-filter=*.mp3",
-                                             "--file-filter= *.wav"};
+  const std::vector<std::string> expected = {"zenity", "--file-selection", "--title=$(rm -rf ~); \"quoted\" 'x'",
+                                             "--file-filter=*.mp3", "--file-filter= *.wav"};
   EXPECT_EQ(args, expected);
 }
 

@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         CameraCase{"no window size", {1, 2, 20}, 0, 100, 100, 0, 0, true, {10, 10, 0}, {1, 2, 0}}),
     [](const testing::TestParamInfo<CameraCase>& info) {
       std::string name = info.param.what;
-      for (char& ch : name) if (ch == ' ') ch = '_';
+      for (char& ch : name)
+        if (ch == ' ') ch = '_';
       return name;
     });
 

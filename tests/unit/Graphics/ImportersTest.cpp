@@ -115,15 +115,14 @@ TEST_P(AnimDescriptor, ReadsAtlasAndLastSkeletonLine) {
   delete resource;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, AnimDescriptor,
-    testing::Values(std::pair{"boy.atlas\nboy.json\n", std::pair{"boy.atlas", "boy.json"}},
-                    std::pair{"boy.atlas\r\nboy.json\r\n", std::pair{"boy.atlas", "boy.json"}},
-                    std::pair{"boy.atlas\nboy.json\n\n", std::pair{"boy.atlas", "boy.json"}},
-                    std::pair{"boy.atlas\r\nboy.json\r\n\r\n", std::pair{"boy.atlas", "boy.json"}},
-                    std::pair{"boy.atlas", std::pair{"boy.atlas", ""}},
-                    std::pair{"a.atlas\nb.json\nc.json", std::pair{"a.atlas", "c.json"}},
-                    std::pair{"", std::pair{"", ""}}));
+INSTANTIATE_TEST_SUITE_P(Lines, AnimDescriptor,
+                         testing::Values(std::pair{"boy.atlas\nboy.json\n", std::pair{"boy.atlas", "boy.json"}},
+                                         std::pair{"boy.atlas\r\nboy.json\r\n", std::pair{"boy.atlas", "boy.json"}},
+                                         std::pair{"boy.atlas\nboy.json\n\n", std::pair{"boy.atlas", "boy.json"}},
+                                         std::pair{"boy.atlas\r\nboy.json\r\n\r\n", std::pair{"boy.atlas", "boy.json"}},
+                                         std::pair{"boy.atlas", std::pair{"boy.atlas", ""}},
+                                         std::pair{"a.atlas\nb.json\nc.json", std::pair{"a.atlas", "c.json"}},
+                                         std::pair{"", std::pair{"", ""}}));
 
 TEST(AnimImporter, MissingFileGivesEmptyNamesAndTheHookStillRuns) {
   int calls = 0;

@@ -102,8 +102,9 @@ TEST_F(Splashes, TheKeysRoundTrip) {
   intros.FromJson(ZEK::json{{"KQLogoTimer", 1.5}, {"WaitTime", 0.5}, {"name", "Intros"}});
   ZEK::json out = ZEK::json::object();
   intros.ToJson(out);
-  EXPECT_EQ(out, (ZEK::json{{"KQLogoTimer", 1.5}, {"WaitTime", 0.5}, {"name", "Intros"}, {"enabled", true},
-                            {"uid", 4294967295u}}));
+  EXPECT_EQ(out,
+            (ZEK::json{
+                {"KQLogoTimer", 1.5}, {"WaitTime", 0.5}, {"name", "Intros"}, {"enabled", true}, {"uid", 4294967295u}}));
 }
 
 TEST_F(Splashes, MissingLogosKeepTheTiming) {

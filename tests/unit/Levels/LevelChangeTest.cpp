@@ -14,11 +14,10 @@ using ZEK::GameObject;
 
 // Main (camera1, Crate with a child Lid), Lights (LightCam), ScreenQuad (its camera).
 std::string FixtureLevel() {
-  return LevelJson(
-      SpaceJson("Main", ObjectJson("camera1", "Main", CameraJson()) + "," +
-                            ObjectJson("Crate", "Main", "", ObjectJson("Lid", "Main"))) +
-      "," + SpaceJson("Lights", ObjectJson("LightCam", "Lights", CameraJson())) + "," +
-      SpaceJson("ScreenQuad", ObjectJson("ScreenQuad Camera", "ScreenQuad", CameraJson())));
+  return LevelJson(SpaceJson("Main", ObjectJson("camera1", "Main", CameraJson()) + "," +
+                                         ObjectJson("Crate", "Main", "", ObjectJson("Lid", "Main"))) +
+                   "," + SpaceJson("Lights", ObjectJson("LightCam", "Lights", CameraJson())) + "," +
+                   SpaceJson("ScreenQuad", ObjectJson("ScreenQuad Camera", "ScreenQuad", CameraJson())));
 }
 
 Camera* CameraOf(ZEK::Space* space, const char* name) {

@@ -57,8 +57,8 @@ TEST_F(Levels, CreateLevelRefusesUnsafeNamesAndExistingLevelsAndReportsIt) {
   const struct {
     const char* name;
     bool safe;
-  } names[] = {{"Cave", true}, {"Cave 2", true}, {"", false}, {"a/b", false}, {"a\\b", false}, {"..", false},
-               {"x..y", false}};
+  } names[] = {{"Cave", true},  {"Cave 2", true}, {"", false},    {"a/b", false},
+               {"a\\b", false}, {"..", false},    {"x..y", false}};
   for (const auto& c : names) EXPECT_EQ(ZEK::IsSafeFileName(c.name), c.safe) << c.name;
 }
 
@@ -105,9 +105,8 @@ class LevelList : public Levels {
 TEST_F(LevelList, ReadAndWrittenBackUnchanged) {
   ASSERT_FALSE(original.empty());
   editor->Reset();
-  EXPECT_EQ(editor->levelList,
-            (std::vector<std::string>{"data/Levels/Intro.json", "data/Levels/MainMenu.json",
-                                      "data/Levels/Showcase.json"}));
+  EXPECT_EQ(editor->levelList, (std::vector<std::string>{"data/Levels/Intro.json", "data/Levels/MainMenu.json",
+                                                         "data/Levels/Showcase.json"}));
   editor->Free();
   EXPECT_EQ(ReadText(ZEK::GameEditor::kLevelListPath), original);
 }
@@ -131,8 +130,8 @@ TEST_F(LevelList, AMissingListStartsEmptyAndIsWrittenAtShutdown) {
   editor->Free();
   ZEK::json list;
   ASSERT_TRUE(ZEK::LoadJsonFile(ZEK::GameEditor::kLevelListPath, list));
-  EXPECT_EQ(list, ZEK::json({{"data/Levels/A.json", "data/Levels/A.json"},
-                             {"data/Levels/Z.json", "data/Levels/Z.json"}}));
+  EXPECT_EQ(list,
+            ZEK::json({{"data/Levels/A.json", "data/Levels/A.json"}, {"data/Levels/Z.json", "data/Levels/Z.json"}}));
 }
 
 TEST(LevelName, IsTheBaseNameOfTheLevelPath) {
@@ -140,9 +139,12 @@ TEST(LevelName, IsTheBaseNameOfTheLevelPath) {
     const char* path;
     const char* name;
   } cases[] = {
-      {"data/Levels/Intro.json", "Intro"},  {"data/Levels/Gen2.json", "Gen2"},
-      {"data\\Levels\\Boss.json", "Boss"},  {"data/Levels/NoExtension", "NoExtension"},
-      {"Intro", "Intro"},                   {"data/Levels/My.Level.json", "My.Level"},
+      {"data/Levels/Intro.json", "Intro"},
+      {"data/Levels/Gen2.json", "Gen2"},
+      {"data\\Levels\\Boss.json", "Boss"},
+      {"data/Levels/NoExtension", "NoExtension"},
+      {"Intro", "Intro"},
+      {"data/Levels/My.Level.json", "My.Level"},
       {"", ""},
   };
   ZEK::GameEditor editor;

@@ -1,5 +1,3 @@
-#include "Engine/Logic/Behavior.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Logic/Behavior.h"
 #include "Engine/Logic/EventDispatcher.h"
 #include "Engine/Logic/LogicSystem.h"
 

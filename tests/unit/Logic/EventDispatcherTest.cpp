@@ -1,11 +1,11 @@
-#include "Engine/Logic/EventDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "Engine/Logic/EventDispatcher.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ TEST_F(EventDispatcherTest, DeliversInSubscriptionOrderAndDropsUnsubscribedTypes
   Fire();
   EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
 
-  struct NobodyListens : Event {} lonely;
+  struct NobodyListens : Event {
+  } lonely;
   dispatcher->Trigger(&lonely);
   dispatcher->Trigger(nullptr);
   EXPECT_EQ(log.size(), 3u);

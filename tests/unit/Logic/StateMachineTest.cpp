@@ -1,9 +1,9 @@
-#include "Engine/Logic/StateMachine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "Engine/Logic/StateMachine.h"
 
 namespace {
 

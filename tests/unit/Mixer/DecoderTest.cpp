@@ -12,9 +12,7 @@ using namespace ZEK::Audio;
 
 namespace {
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 float Peak(const PcmData& pcm, int channel) {
   int peak = 0;
@@ -31,10 +29,10 @@ TEST(Decoder, GeneratedSoundsComeOutAt44kStereo) {
   };
   // MP3 frames add the encoder's delay and padding, so their length is a range.
   const Case cases[] = {
-      {"data/Sounds/Beep.wav", 0.299, 0.301, false},   // mono 22.05 kHz
-      {"data/Sounds/Click.wav", 0.1, 0.1, true},       // stereo 44.1 kHz, left only
-      {"data/Sounds/Tone.mp3", 0.5, 0.6, false},       // mono 44.1 kHz
-      {"data/Sounds/Chime.mp3", 1.0, 1.15, false},     // mono 22.05 kHz
+      {"data/Sounds/Beep.wav", 0.299, 0.301, false},       // mono 22.05 kHz
+      {"data/Sounds/Click.wav", 0.1, 0.1, true},           // stereo 44.1 kHz, left only
+      {"data/Sounds/Tone.mp3", 0.5, 0.6, false},           // mono 44.1 kHz
+      {"data/Sounds/Chime.mp3", 1.0, 1.15, false},         // mono 22.05 kHz
       {".\\data\\Sounds\\Beep.wav", 0.299, 0.301, false},  // the engine's own spelling
   };
   for (const Case& c : cases) {

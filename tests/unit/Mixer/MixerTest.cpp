@@ -101,9 +101,8 @@ TEST_F(MixerFixture, VolumeClampsAndPanFollowsTheDirectionsX) {
     float volume, x, left, right;
   };
   const Case cases[] = {
-      {1.0f, 0.0f, 0.5f, 0.5f},   {2.0f, 0.0f, 0.5f, 0.5f},  {-1.0f, 0.0f, 0.0f, 0.0f},
-      {0.5f, 0.0f, 0.25f, 0.25f}, {1.0f, 0.6f, 0.2f, 0.5f},  {1.0f, -0.6f, 0.5f, 0.2f},
-      {1.0f, 1.0f, 0.0f, 0.5f},   {1.0f, -3.0f, 0.5f, 0.0f},
+      {1.0f, 0.0f, 0.5f, 0.5f}, {2.0f, 0.0f, 0.5f, 0.5f},  {-1.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.25f, 0.25f},
+      {1.0f, 0.6f, 0.2f, 0.5f}, {1.0f, -0.6f, 0.5f, 0.2f}, {1.0f, 1.0f, 0.0f, 0.5f},  {1.0f, -3.0f, 0.5f, 0.0f},
   };
   const SoundHandle sound = mixer.CreateSound(Constant(10, half, half));
   for (const Case& c : cases) {

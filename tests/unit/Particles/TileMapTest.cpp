@@ -190,7 +190,11 @@ TEST_F(TileMaps, ShortAndLongTileArrays) {
   for (int i = 0; i < 7; ++i) tiles.push_back({{"ID", i + 1}, {"TextureName", "crate.png"}, {"Orientation", 0}});
   map->FromJson({{"Width", 20}, {"Height", 20}, {"Rows", 2}, {"Columns", 2}, {"ShowGrid", false}, {"Tiles", tiles}});
   EXPECT_EQ(map->At(1, 1)->ID, 4);
-  map->FromJson({{"Width", 20}, {"Height", 20}, {"Rows", 2}, {"Columns", 3}, {"ShowGrid", false},
+  map->FromJson({{"Width", 20},
+                 {"Height", 20},
+                 {"Rows", 2},
+                 {"Columns", 3},
+                 {"ShowGrid", false},
                  {"Tiles", ZEK::json::array({{{"ID", 5}}, 7})}});
   EXPECT_EQ(map->At(0, 0)->ID, 5);
   EXPECT_EQ(map->At(0, 1)->ID, 0);  // not an object: an empty tile
@@ -211,10 +215,10 @@ TEST_F(TileMaps, PlayCullsCellsOnAllFourSides) {
     Range range;
   };
   const Case cases[] = {
-      {-450, 0, {45, 56, 0, 16}},       // the view hangs over the left edge
-      {450, 0, {45, 56, 85, 100}},      // over the right edge
-      {0, -480, {0, 8, 40, 61}},        // over the bottom
-      {0, 480, {93, 100, 40, 61}},      // over the top
+      {-450, 0, {45, 56, 0, 16}},   // the view hangs over the left edge
+      {450, 0, {45, 56, 85, 100}},  // over the right edge
+      {0, -480, {0, 8, 40, 61}},    // over the bottom
+      {0, 480, {93, 100, 40, 61}},  // over the top
   };
   auto* eye = camera->GetTransform();
   for (const Case& c : cases) {
@@ -233,15 +237,15 @@ TEST_F(TileMaps, RefusesSizesThatMakeNoGrid) {
   struct Case {
     int rows, columns, width, height;
   };
-  const Case refused[] = {{0, 10, 100, 100}, {10, 0, 100, 100}, {-3, 10, 100, 100}, {10, 10, -100, 100},
+  const Case refused[] = {{0, 10, 100, 100}, {10, 0, 100, 100}, {-3, 10, 100, 100},      {10, 10, -100, 100},
                           {10, 10, 5, 100},  {10, 10, 100, 9},  {2000, 2000, 4000, 4000}};
   for (const Case& c : refused) {
     TileMap* map = AddMap();
     EXPECT_FALSE(map->SetGrid(c.rows, c.columns, c.width, c.height));
     EXPECT_EQ(map->Rows, 10);  // SetGrid changes nothing
 
-    const ZEK::json entry = {{"Width", c.width}, {"Height", c.height}, {"Rows", c.rows},
-                             {"Columns", c.columns}, {"ShowGrid", true}, {"Tiles", {{{"ID", 3}}}}};
+    const ZEK::json entry = {{"Width", c.width},     {"Height", c.height}, {"Rows", c.rows},
+                             {"Columns", c.columns}, {"ShowGrid", true},   {"Tiles", {{{"ID", 3}}}}};
     map->FromJson(entry);
     map->Start();
     EXPECT_TRUE(map->grid.empty());

@@ -60,9 +60,12 @@ TEST_F(ZOrdering, DepthFollowsTheBottomEdgeInsideTheRoom) {
     float centre, scale, bottom, z;
   };
   const Case cases[] = {
-      {"room bottom", true, 0, 1000, -500, 19},  {"room top", true, 0, 1000, 500, 10},
-      {"room middle", true, 0, 1000, 0, 14.5f},  {"below the room", true, 0, 1000, -900, 19},
-      {"above the room", true, 0, 1000, 900, 10}, {"no room, middle", false, 0, 0, 0, 14.5f},
+      {"room bottom", true, 0, 1000, -500, 19},
+      {"room top", true, 0, 1000, 500, 10},
+      {"room middle", true, 0, 1000, 0, 14.5f},
+      {"below the room", true, 0, 1000, -900, 19},
+      {"above the room", true, 0, 1000, 900, 10},
+      {"no room, middle", false, 0, 0, 0, 14.5f},
       {"no room, bottom", false, 0, 0, -1000, 19},
       // top = |-1000 + 200| = 800, bottom = -1200: -200 is half way.
       {"room below the axis", true, -1000, 400, -200, 14.5f},

@@ -2,8 +2,8 @@
 // including colliders that go away while they stand in a contact.
 #include <cmath>
 
-#include "Platform/Files.h"
 #include "PhysicsFixture.h"
+#include "Platform/Files.h"
 
 namespace PhysicsTest {
 namespace {
@@ -11,8 +11,8 @@ namespace {
 using Kinds = std::vector<std::string>;
 
 TEST_F(PhysicsWorld, DetectPolicyReportsBothWaysAndNeverSeparates) {
-  ASSERT_TRUE(WriteFileAtomic("detect_table.json",
-                              R"({"table": [{"first": "Wall", "second": "Player", "policy": 1}]})"));
+  ASSERT_TRUE(
+      WriteFileAtomic("detect_table.json", R"({"table": [{"first": "Wall", "second": "Player", "policy": 1}]})"));
   system->LoadCollisionTable("detect_table.json");
   GameObject* player = Make({.x = 0, .group = "Player", .body = true});
   GameObject* wall = Make({.x = 2, .group = "Wall", .body = true});
@@ -221,7 +221,8 @@ TEST_F(PhysicsWorld, TouchingShapesAreRecordedByThePass) {
   const TouchCase cases[] = {
       {{.x = 0, .w = 2, .h = 2, .shape = kShapeCircle, .ghost = true}, {.x = 2, .w = 2, .h = 2, .shape = kShapeCircle}},
       {{.x = 0, .w = 4, .h = 2, .shape = kShapeAABB, .ghost = true}, {.x = 3, .w = 2, .h = 2, .shape = kShapeCircle}},
-      {{.x = 0, .w = 2, .h = 2, .shape = kShapeOBB, .ghost = true}, {.x = 0, .y = 2, .w = 2, .h = 2, .shape = kShapeOBB}},
+      {{.x = 0, .w = 2, .h = 2, .shape = kShapeOBB, .ghost = true},
+       {.x = 0, .y = 2, .w = 2, .h = 2, .shape = kShapeOBB}},
   };
   for (const TouchCase& k : cases) {
     Make(k.a);

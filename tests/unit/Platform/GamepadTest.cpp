@@ -10,7 +10,9 @@ namespace {
 
 class GamepadTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(SDL_Init(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError(); }
+  static void SetUpTestSuite() {
+    ASSERT_EQ(SDL_Init(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+  }
   static void TearDownTestSuite() { SDL_Quit(); }
 
   void TearDown() override {

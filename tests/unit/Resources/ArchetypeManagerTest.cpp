@@ -1,5 +1,3 @@
-#include "Engine/Archetypes/ArchetypeManager.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Archetypes/ArchetypeManager.h"
 #include "Engine/Factory/Factory.h"
 #include "Engine/Json.h"
 #include "Engine/Logic/Behavior.h"

@@ -1,5 +1,3 @@
-#include "Engine/ResourceManager/ResourceManager.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "Engine/Json.h"
+#include "Engine/ResourceManager/ResourceManager.h"
 #include "Platform/Files.h"
 #include "Scratch.h"
 
@@ -186,7 +185,8 @@ TEST_F(ResourceManagerTest, BrokenOrMissingListKeepsResourcesAndIsNeverOverwritt
   WriteList("UnitBroken", brokenText);
   for (const char* level : {"UnitBroken", "UnitMissing"}) {
     SCOPED_TRACE(level);
-    if (std::string(level) == "UnitMissing") std::remove(ZEK::NativePath(ResourceManager::LevelListPath(level)).c_str());
+    if (std::string(level) == "UnitMissing")
+      std::remove(ZEK::NativePath(ResourceManager::LevelListPath(level)).c_str());
     EXPECT_FALSE(rm->LoadLevelResources(level));
     EXPECT_NE(rm->Find(".\\data\\Keep.fake"), nullptr);
   }

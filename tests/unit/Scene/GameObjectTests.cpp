@@ -131,8 +131,8 @@ TEST_F(Objects, SetActiveSwitchesEnabledOrActiveByDisplayName) {
     const char* name;
     bool byEnabled;
   };
-  const Case cases[] = {{"Transform", true}, {"Collider", true},   {"RigidBody", true},
-                        {"Emitter", true},   {"ParticleSystem", true}, {"UIButton", true},
+  const Case cases[] = {{"Transform", true},   {"Collider", true},          {"RigidBody", true},
+                        {"Emitter", true},     {"ParticleSystem", true},    {"UIButton", true},
                         {"Renderable", false}, {"PlayerController", false}, {"", false}};
   GameObject o;
   std::vector<Probe*> probes;
@@ -280,11 +280,11 @@ TEST_F(Objects, ComponentEntriesThatCannotBeComponentsAreSkipped) {
     int lines;  // console lines expected
   };
   const Case cases[] = {
-      {R"({"_type": "NoSuchType"})", 0},      // no creator: quietly dropped
-      {R"({"_type": "IComp"})", 0},           // what a bare Behavior writes
-      {R"({"_type": "NotAComponent"})", 1},   // a creator, but not a component
+      {R"({"_type": "NoSuchType"})", 0},     // no creator: quietly dropped
+      {R"({"_type": "IComp"})", 0},          // what a bare Behavior writes
+      {R"({"_type": "NotAComponent"})", 1},  // a creator, but not a component
       {R"({"_type": "GameObject"})", 1},
-      {R"({"Value": 3})", 1},                 // no "_type"
+      {R"({"Value": 3})", 1},  // no "_type"
       {R"({"_type": 12})", 1},
       {R"([1, 2])", 1},
   };

@@ -246,9 +246,8 @@ TEST_F(Spaces, UnreadableLevelFilesLeaveALoneMainAndOneLine) {
 }
 
 TEST_F(Spaces, MalformedSpaceEntriesAreSkippedWithALine) {
-  std::string out = SceneTest::StdoutOf([&] {
-    scene->FromJson(json::parse(R"({"Spaces": [{"enabled": true}, 3, {"name": "HUD"}]})"));
-  });
+  std::string out = SceneTest::StdoutOf(
+      [&] { scene->FromJson(json::parse(R"({"Spaces": [{"enabled": true}, 3, {"name": "HUD"}]})")); });
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
   EXPECT_EQ(SpaceNames(scene), (std::vector<std::string>{"Main", "HUD"}));
   out = SceneTest::StdoutOf([&] { scene->FromJson(json::parse(R"({"Spaces": {"name": "X"}})")); });
@@ -257,8 +256,8 @@ TEST_F(Spaces, MalformedSpaceEntriesAreSkippedWithALine) {
 }
 
 TEST_F(Spaces, SpriteObjectsArePlacedButNeitherAttachedNorRegistered) {
-  GameObject* sprite = CreateSpriteObject(main, "Mark", {1.0f, 2.0f, 3.0f}, {4.0f, 5.0f}, 0.5f,
-                                          ".\\data\\Images\\Mark.png");
+  GameObject* sprite =
+      CreateSpriteObject(main, "Mark", {1.0f, 2.0f, 3.0f}, {4.0f, 5.0f}, 0.5f, ".\\data\\Images\\Mark.png");
   EXPECT_EQ(main->FindObject("Mark"), nullptr);
   EXPECT_EQ(sprite->parent, nullptr);
   EXPECT_EQ(sprite->space, main);

@@ -106,8 +106,8 @@ void Camera::Start() {
 
 void Camera::SetRenderTarget(int width, int height) {
   const std::string published = renderTarget ? renderTarget->PublishedName()
-                                : owner     ? std::string(owner->GetName())
-                                            : std::string();
+                                : owner      ? std::string(owner->GetName())
+                                             : std::string();
   // The old target goes first, so the new one refills the same resource.
   delete renderTarget;
   renderTarget = new RenderTexture(width, height, published);

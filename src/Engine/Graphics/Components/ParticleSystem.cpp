@@ -194,11 +194,11 @@ void ParticleSystem::FromJson(const json& in) {
     const char* key;
     float* field;
   };
-  const Key keys[] = {{"PositionX", &PositionX},       {"PositionY", &PositionY},   {"PositionVarX", &PositionVarX},
-                      {"PositionVarY", &PositionVarY}, {"AccX", &AccX},             {"AccY", &AccY},
-                      {"VelocityX", &VelocityX},       {"VelocityY", &VelocityY},   {"VelocityVarX", &VelocityVarX},
-                      {"VelocityVarY", &VelocityVarY}, {"SizeBegin", &SizeBegin},   {"SizeEnd", &SizeEnd},
-                      {"SizeVariation", &SizeVariation}, {"LifeTime", &LifeTime}, {"LifeTimeVar", &LifeTimeVar},
+  const Key keys[] = {{"PositionX", &PositionX},         {"PositionY", &PositionY}, {"PositionVarX", &PositionVarX},
+                      {"PositionVarY", &PositionVarY},   {"AccX", &AccX},           {"AccY", &AccY},
+                      {"VelocityX", &VelocityX},         {"VelocityY", &VelocityY}, {"VelocityVarX", &VelocityVarX},
+                      {"VelocityVarY", &VelocityVarY},   {"SizeBegin", &SizeBegin}, {"SizeEnd", &SizeEnd},
+                      {"SizeVariation", &SizeVariation}, {"LifeTime", &LifeTime},   {"LifeTimeVar", &LifeTimeVar},
                       {"RotationSpeed", &RotationSpeed}};
   for (const Key& k : keys) *k.field = ReadFloat(in, k.key, *k.field);
   ReadColor(in, "BeginColors", BeginColors);

@@ -111,8 +111,8 @@ void TileMap::BuildGrid() {
 
 bool TileMap::SetGrid(int rows, int columns, int width, int height) {
   if (!IsValidGrid(rows, columns, width, height)) {
-    std::printf("TileMap: %d rows and %d columns over %d by %d units make no grid; nothing changed\n", rows,
-                columns, width, height);
+    std::printf("TileMap: %d rows and %d columns over %d by %d units make no grid; nothing changed\n", rows, columns,
+                width, height);
     return false;
   }
   Rows = rows;
@@ -245,8 +245,8 @@ void TileMap::EditWithMouse(Camera* editorCamera) {
     cell->ID = row + column + 1;
     cell->texture = brushTexture;
     // An image that was never loaded has an unnamed wrapper: name it from the brush's path.
-    cell->TextureName = brushTexture && !brushTexture->name.empty() ? brushTexture->name
-                                                                    : ResourceFileName(brushPath.c_str());
+    cell->TextureName =
+        brushTexture && !brushTexture->name.empty() ? brushTexture->name : ResourceFileName(brushPath.c_str());
     cell->Orientation = brushRotation;
   } else {
     painting = false;
@@ -263,8 +263,8 @@ void TileMap::EditWithMouse(Camera* editorCamera) {
 // Drawing
 // ---------------------------------------------------------------------------
 
-void TileMap::DrawCell(int row, int column, int orientation, TResource<Texture>* image, float cornerX,
-                       float cornerY, float z) {
+void TileMap::DrawCell(int row, int column, int orientation, TResource<Texture>* image, float cornerX, float cornerY,
+                       float z) {
   const float w = static_cast<float>(cellWidth), h = static_cast<float>(cellHeight);
   const float angle = static_cast<float>(orientation) * kDegreesToRadians;
   const float c = std::cos(angle), s = std::sin(angle);

@@ -88,8 +88,7 @@ class TileMap : public Renderable {
   void BuildGrid();
   void TakeResources();
   bool HasGrid() const { return cellWidth > 0 && cellHeight > 0 && !grid.empty(); }
-  void DrawCell(int row, int column, int orientation, TResource<Texture>* image, float cornerX, float cornerY,
-                float z);
+  void DrawCell(int row, int column, int orientation, TResource<Texture>* image, float cornerX, float cornerY, float z);
   void InspectImages();
 
   // Set once FromJson or SetGrid has laid out the grid, so Start keeps it.
