@@ -1,6 +1,7 @@
 #include "Images.h"
 
-#include <stb/stb_image_write.h>
+#include "Common/Canvas.h"
+#include "Common/Shapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,80 +14,14 @@ namespace LevelGen {
 
 namespace {
 
-struct Colour {
-  double r, g, b, a;
-};
-
-Colour Mix(const Colour& x, const Colour& y, double t) {
-  return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
-}
-
-// A picture in floating point; shapes are painted over it by coverage.
-class Canvas {
- public:
-  Canvas(int w, int h, Colour fill) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
-
-  // Paints colour where distance(x, y) < 0, with a one-pixel soft edge. Coordinates are in
-  // units of the picture's height, (0, 0) at the centre, y up.
-  void Paint(const std::function<double(double, double)>& distance, const Colour& colour) {
-    PaintWith(distance, [&](double, double) { return colour; });
-  }
-  void PaintWith(const std::function<double(double, double)>& distance,
-                 const std::function<Colour(double, double)>& colourAt) {
-    const double pixel = 1.0 / height;
-    for (int py = 0; py < height; ++py) {
-      for (int px = 0; px < width; ++px) {
-        const double x = (px + 0.5 - width / 2.0) * pixel, y = (height / 2.0 - py - 0.5) * pixel;
-        const double cover = std::clamp(0.5 - distance(x, y) / pixel, 0.0, 1.0);
-        if (cover <= 0.0) continue;
-        Colour& dst = pixels[static_cast<std::size_t>(py) * width + px];
-        const Colour src = colourAt(x, y);
-        const double a = src.a * cover;
-        dst = {dst.r * (1 - a) + src.r * a, dst.g * (1 - a) + src.g * a, dst.b * (1 - a) + src.b * a,
-               dst.a + (1 - dst.a) * a};
-      }
-    }
-  }
-
-  bool Write(const std::string& path) const {
-    std::vector<std::uint8_t> bytes(pixels.size() * 4);
-    auto byte = [](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-      bytes[i * 4 + 0] = byte(pixels[i].r);
-      bytes[i * 4 + 1] = byte(pixels[i].g);
-      bytes[i * 4 + 2] = byte(pixels[i].b);
-      bytes[i * 4 + 3] = byte(pixels[i].a);
-    }
-    if (stbi_write_png(path.c_str(), width, height, 4, bytes.data(), width * 4)) return true;
-    std::fprintf(stderr, "LevelGen: could not write %s\n", path.c_str());
-    return false;
-  }
-
- private:
-  int width, height;
-  std::vector<Colour> pixels;
-};
-
-// Signed distances (negative inside).
-double Circle(double x, double y, double cx, double cy, double r) { return std::hypot(x - cx, y - cy) - r; }
-double Ring(double x, double y, double cx, double cy, double r, double half) {
-  return std::fabs(Circle(x, y, cx, cy, r)) - half;
-}
-double Box(double x, double y, double cx, double cy, double hw, double hh) {
-  const double dx = std::fabs(x - cx) - hw, dy = std::fabs(y - cy) - hh;
-  return std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) + std::min(std::max(dx, dy), 0.0);
-}
-double Diamond(double x, double y, double cx, double cy, double r) {
-  return (std::fabs(x - cx) + std::fabs(y - cy) - r) / std::sqrt(2.0);
-}
-double Triangle(double x, double y, double ax, double ay, double bx, double by, double cx, double cy) {
-  auto edge = [&](double px, double py, double qx, double qy) {
-    const double ex = qx - px, ey = qy - py, len = std::hypot(ex, ey);
-    return ((x - px) * ey - (y - py) * ex) / len;  // positive to the right of p->q
-  };
-  const double orient = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax) > 0 ? 1.0 : -1.0;
-  return std::max({edge(ax, ay, bx, by) * orient, edge(bx, by, cx, cy) * orient, edge(cx, cy, ax, ay) * orient});
-}
+using Tools::Box;
+using Tools::Canvas;
+using Tools::Circle;
+using Tools::Colour;
+using Tools::Diamond;
+using Tools::Mix;
+using Tools::Ring;
+using Tools::Triangle;
 
 const Colour kNight{0.02, 0.02, 0.03, 1.0};
 
@@ -100,7 +35,7 @@ bool StudioMark(const std::string& path) {
   c.Paint([](double x, double y) { return Diamond(x, y, 0, 0.02, 0.11); }, kNight);
   c.Paint([](double x, double y) { return Box(x, y, 0, 0.02, 0.018, 0.09); }, gold);
   c.Paint([](double x, double y) { return Box(x, y, 0, -0.36, 0.22, 0.008); }, deep);
-  return c.Write(path);
+  return c.WritePng(path);
 }
 
 // The mark of our audio layer: three nested sound waves beside a speaker cone.
@@ -121,7 +56,7 @@ bool AudioMark(const std::string& path) {
   }
   c.PaintWith([](double x, double y) { return Box(x, y, 0.0, -0.38, 0.5, 0.006); },
               [&](double x, double) { return Mix(teal, kNight, std::fabs(x) * 2.0); });
-  return c.Write(path);
+  return c.WritePng(path);
 }
 
 // The team mark: three stars in a row under a mountain peak.
@@ -134,7 +69,7 @@ bool TeamMark(const std::string& path) {
     const double cx = (i - 1) * 0.15;
     c.Paint([cx](double x, double y) { return Diamond(x, y, cx, -0.17, 0.05); }, i == 1 ? snow : rose);
   }
-  return c.Write(path);
+  return c.WritePng(path);
 }
 
 // The main menu's title picture: a dusk sky over hills, a sword standing in the ground.
@@ -150,7 +85,7 @@ bool TitlePicture(const std::string& path) {
   c.Paint([](double x, double y) { return Triangle(x, y, -0.012, 0.24, 0.012, 0.24, 0.0, 0.29); }, steel);
   c.Paint([](double x, double y) { return Box(x, y, 0.0, -0.21, 0.07, 0.012); }, gold);
   c.Paint([](double x, double y) { return Box(x, y, 0.0, -0.26, 0.012, 0.05); }, gold);
-  return c.Write(path);
+  return c.WritePng(path);
 }
 
 // The window icon: the crest of the studio mark on a round shield.
@@ -161,7 +96,7 @@ bool WindowIcon(const std::string& path) {
   c.Paint([](double x, double y) { return Ring(x, y, 0, 0, 0.42, 0.035); }, gold);
   c.Paint([](double x, double y) { return Diamond(x, y, 0, 0, 0.28); }, gold);
   c.Paint([](double x, double y) { return Diamond(x, y, 0, 0, 0.13); }, deep);
-  return c.Write(path);
+  return c.WritePng(path);
 }
 
 }  // namespace
