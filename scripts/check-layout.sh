@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# Linux-only calls stay in src/Platform; the game's formulas use the project's 15-bit random function.
+# Keeps the boundaries: Linux-only headers and SDL only in src/Platform, GL only
+# in the graphics folder and the ImGui renderer, no game header in the engine,
+# the project's 15-bit random function, and every source formatted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fail=0
-if hits=$(grep -rnE '#include <(unistd\.h|sys/|X11/|dlfcn\.h|pthread\.h|linux/)' src --include='*.cpp' --include='*.h' \
-          | grep -v '^src/Platform/'); then
-  echo "Linux-only headers outside src/Platform:"; echo "$hits"; fail=1
-fi
-if hits=$(grep -rnE '(^|[^A-Za-z_:.>])s?rand\(' src --include='*.cpp' --include='*.h'); then
-  echo "bare rand()/srand(); use Random15:"; echo "$hits"; fail=1
-fi
+sources() { grep -rnE "$1" src --include='*.cpp' --include='*.h'; }
+report() {  # title, hits
+  if [ -n "$2" ]; then echo "$1:"; echo "$2"; fail=1; fi
+}
+
+report "Linux-only headers outside src/Platform" \
+  "$(sources '#include <(unistd\.h|sys/|X11/|dlfcn\.h|pthread\.h|linux/|spawn\.h|signal\.h)' | grep -v '^src/Platform/' || true)"
+report "SDL outside src/Platform" \
+  "$(sources '#include [<"]SDL|(^|[^A-Za-z_])SDL_[A-Za-z]+\(' | grep -v '^src/Platform/' || true)"
+report "Game headers included by the engine" "$(sources '#include "Game/' | grep '^src/Engine/' || true)"
+report "bare rand()/srand(); use Random15" "$(sources '(^|[^A-Za-z_:.>])s?rand\(' || true)"
+
+unformatted=$(git ls-files --cached --others --exclude-standard 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
+                'tools/*.cpp' 'tools/*.h' | xargs clang-format --dry-run -Werror 2>&1 | grep -oE '^[^:]+:[0-9]+:[0-9]+: error' \
+                | cut -d: -f1 | sort -u || true)
+report "Not formatted with .clang-format (clang-format -i FILE)" "$unformatted"
 exit $fail

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
+#include "Engine/Core/Log.h"
 #include "Platform/Files.h"
 
 namespace ZEK {
@@ -66,7 +66,7 @@ int ReadInt(const json& obj, std::string_view key, int fallback) {
 bool ParseJson(std::string_view text, json& out, std::string_view what) {
   json parsed = json::parse(text.begin(), text.end(), nullptr, false);
   if (parsed.is_discarded()) {
-    std::printf("Could not read %.*s: it is not valid JSON\n", static_cast<int>(what.size()), what.data());
+    LogLine("Could not read %.*s: it is not valid JSON", static_cast<int>(what.size()), what.data());
     return false;
   }
   out = std::move(parsed);
@@ -76,7 +76,7 @@ bool ParseJson(std::string_view text, json& out, std::string_view what) {
 bool LoadJsonFile(std::string_view path, json& out) {
   std::string text;
   if (!ReadTextFile(path, text)) {
-    std::printf("Could not open %.*s\n", static_cast<int>(path.size()), path.data());
+    LogLine("Could not open %.*s", static_cast<int>(path.size()), path.data());
     return false;
   }
   return ParseJson(text, out, path);
@@ -88,7 +88,7 @@ bool SaveJsonFile(std::string_view path, const json& value) { return SaveJsonTex
 
 bool SaveJsonText(std::string_view path, const std::string& text) {
   if (WriteFileAtomic(path, text)) return true;
-  std::printf("Could not write %.*s\n", static_cast<int>(path.size()), path.data());
+  LogLine("Could not write %.*s", static_cast<int>(path.size()), path.data());
   return false;
 }
 

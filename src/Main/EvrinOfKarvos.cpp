@@ -1,4 +1,8 @@
 // The game: starts in play mode.
 #include "Engine/Core/ProgramEntry.h"
+#include "Game/InstallGame.h"
 
-int main() { return ZEK::RunProgram(true); }
+int main() {
+  ZEK::InstallGame();
+  return ZEK::RunProgram(true);
+}

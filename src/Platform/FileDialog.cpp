@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Platform/Log.h"
+
 extern char** environ;
 
 namespace ZEK {
@@ -86,7 +88,7 @@ FileDialogPick ZenityFileDialog::Show(const FileDialogRequest& request) {
   const int status = RunCapturingOutput(Arguments(request), out);
   if (status == 1) return pick;  // cancelled
   if (status != 0) {
-    std::printf("The file dialog could not be shown (zenity exit status %d)\n", status);
+    LogLine("The file dialog could not be shown (zenity exit status %d)", status);
     return pick;
   }
   while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();

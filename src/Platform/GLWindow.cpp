@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "Platform/Log.h"
+
 namespace ZEK {
 namespace {
 
@@ -32,7 +34,7 @@ bool CreateGLWindow(const char* title, int x, int y, int clientWidth, int client
   window = SDL_CreateWindow(title, x, y, clientWidth, clientHeight,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
   if (!window) {
-    std::fprintf(stderr, "Could not create the window: %s\n", SDL_GetError());
+    LogLine("Could not create the window: %s", SDL_GetError());
     return false;
   }
   return true;
@@ -52,13 +54,13 @@ bool HasGLWindow() { return window != nullptr; }
 
 bool CreateGLContext() {
   if (!window) {
-    std::fprintf(stderr, "Error: no window to create the OpenGL context on\n");
+    LogLine("Error: no window to create the OpenGL context on");
     return false;
   }
   if (context) return true;
   context = SDL_GL_CreateContext(window);
   if (!context) {
-    std::fprintf(stderr, "Error: no OpenGL 3.3 core context: %s\n", SDL_GetError());
+    LogLine("Error: no OpenGL 3.3 core context: %s", SDL_GetError());
     return false;
   }
   SDL_GL_MakeCurrent(window, context);
@@ -72,7 +74,7 @@ bool CreateGLContext() {
   if (result == GLEW_ERROR_NO_GLX_DISPLAY) failed = false;  // an EGL context: the GL entry points loaded
 #endif
   if (failed) {
-    std::fprintf(stderr, "Error: %s\n", reinterpret_cast<const char*>(glewGetErrorString(result)));
+    LogLine("Error: %s", reinterpret_cast<const char*>(glewGetErrorString(result)));
     SDL_GL_DeleteContext(context);
     context = nullptr;
     return false;

@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdio>
+#include "Platform/Log.h"
 
 namespace ZEK {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 MessageBoxAnswer DesktopBox(const std::string& caption, const std::string& text, MessageBoxButtons buttons) {
   if (buttons == MessageBoxButtons::Ok) {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) != 0)
-      std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+      LogLine("%s: %s", caption.c_str(), text.c_str());
     return MessageBoxAnswer::Ok;
   }
   const SDL_MessageBoxButtonData choices[] = {
@@ -23,7 +23,7 @@ MessageBoxAnswer DesktopBox(const std::string& caption, const std::string& text,
   int pressed = static_cast<int>(MessageBoxAnswer::Ignore);
   if (SDL_ShowMessageBox(&data, &pressed) != 0) {
     // No display to show it on: report on the console and carry on.
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    LogLine("%s: %s", caption.c_str(), text.c_str());
     return MessageBoxAnswer::Ignore;
   }
   return static_cast<MessageBoxAnswer>(pressed);

@@ -15,6 +15,7 @@
 #include "Engine/Core/Input.h"
 #include "Engine/Core/MainEngine.h"
 #include "Engine/Core/Window.h"
+#include "Game/InstallGame.h"
 #include "Game/UI/ButtonManager.h"
 #include "Platform/GLWindow.h"
 #include "Platform/SdlInit.h"
@@ -66,7 +67,10 @@ int Count(const std::vector<std::string>& log, const std::string& what) {
 
 class FoundationLoop : public testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(StartSDL()); }
+  static void SetUpTestSuite() {
+    InstallGame();  // as the program entries do
+    ASSERT_TRUE(StartSDL());
+  }
   static void TearDownTestSuite() { StopSDL(); }
   void SetUp() override { ASSERT_TRUE(MainEngine::Get()->Initialize()); }
   void TearDown() override {

@@ -4,12 +4,12 @@
 // then the static-pointer singletons, then the registry singletons.
 #include <gtest/gtest.h>
 
+#include "Engine/Core/GameHooks.h"
 #include "Engine/Core/Window.h"
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Space.h"
 #include "Engine/SingletonRegistry.h"
-#include "Game/UI/ButtonManager.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class SingletonCleanup : public ::testing::Environment {
     scene->spaces.clear();
     ZEK::CollisionSystem::Destroy();
     ZEK::Window::Destroy();
-    ZEK::ButtonManager::Free();
+    ZEK::CallHook(ZEK::GetGameHooks().freeButtons);
     ZEK::SingletonRegistry::DestroyAll();
   }
 };

@@ -1,8 +1,8 @@
 #include "Engine/Archetypes/ArchetypeManager.h"
 
-#include <cstdio>
 #include <vector>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Factory/Factory.h"
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Json.h"
@@ -30,7 +30,7 @@ void ArchetypeManager::LoadArchetypeList() {
   indexUnreadable = true;
   if (!LoadJsonFile(kIndexPath, index)) return;
   if (!index.is_object() && !index.is_null()) {
-    std::printf("ArchetypeManager: %s is not a JSON object; no archetype read\n", kIndexPath);
+    LogLine("ArchetypeManager: %s is not a JSON object; no archetype read", kIndexPath);
     return;
   }
   indexUnreadable = false;
@@ -38,7 +38,7 @@ void ArchetypeManager::LoadArchetypeList() {
   for (const auto& item : index.items()) {
     const std::string& name = item.key();
     if (!IsValidName(name)) {
-      std::printf("ArchetypeManager: archetype name \"%s\" refused\n", name.c_str());
+      LogLine("ArchetypeManager: archetype name \"%s\" refused", name.c_str());
       continue;
     }
     archetypes[name] = PathOf(name);
@@ -48,7 +48,7 @@ void ArchetypeManager::LoadArchetypeList() {
 void ArchetypeManager::SaveArchetypeList() {
   // Writing now would drop every archetype the unreadable index still lists.
   if (indexUnreadable) {
-    std::printf("ArchetypeManager: %s could not be read; it is left unchanged\n", kIndexPath);
+    LogLine("ArchetypeManager: %s could not be read; it is left unchanged", kIndexPath);
     return;
   }
   json index;  // null when no archetype is known
@@ -61,7 +61,7 @@ bool ArchetypeManager::ReadArchetype(const std::string& name, json& out) const {
   if (found == archetypes.end()) return false;
   if (!LoadJsonFile(found->second, out)) return false;
   if (out.is_object()) return true;
-  std::printf("ArchetypeManager: %s does not hold an object\n", found->second.c_str());
+  LogLine("ArchetypeManager: %s does not hold an object", found->second.c_str());
   return false;
 }
 
@@ -82,7 +82,7 @@ Space* FirstSpace() {
 
 bool ArchetypeManager::SaveArchetype(const std::string& name, GameObject* object) {
   if (!object || !IsValidName(name)) {
-    std::printf("ArchetypeManager: cannot save archetype \"%s\"\n", name.c_str());
+    LogLine("ArchetypeManager: cannot save archetype \"%s\"", name.c_str());
     return false;
   }
   auto found = archetypes.find(name);

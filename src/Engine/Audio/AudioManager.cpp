@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <new>
 
 #include "Engine/Audio/Sound.h"
+#include "Engine/Core/Log.h"
 
 namespace ZEK {
 namespace {
 
-void Say(const char* line) { std::printf("%s\n", line); }
+void Say(const char* line) { LogLine("%s", line); }
 
 }  // namespace
 
@@ -102,7 +102,7 @@ Sound* AudioManager::CreateSound(const char* path) {
   }
   const Audio::SoundHandle handle = system->CreateSound(path);
   if (!handle) {
-    std::printf("Could not load sound %s\n", system->LastError().c_str());
+    LogLine("Could not load sound %s", system->LastError().c_str());
     return nullptr;
   }
   sounds[path] = {handle, 1};

@@ -1,10 +1,10 @@
 #include "Engine/Core/Input.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "Engine/Core/EventPump.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Window.h"
 #include "Engine/SingletonRegistry.h"
 #include "Platform/GLWindow.h"
@@ -117,10 +117,10 @@ void Input::HandleEvent(const PlatformEvent& event) {
   const bool ours = gamepad.IsOpen() && event.b == gamepad.InstanceId();
   switch (event.kind) {
     case PlatformEventKind::KeyDown:
-      std::fputs("Key press detected\n", stdout);
+      LogLine("Key press detected");
       break;
     case PlatformEventKind::KeyUp:
-      std::fputs("Key release detected\n", stdout);
+      LogLine("Key release detected");
       break;
     case PlatformEventKind::PadButtonDown:
     case PlatformEventKind::PadButtonUp:

@@ -2,7 +2,6 @@
 
 #include <imgui.h>
 
-#include <cstdio>
 #include <string>
 
 #include "Engine/Archetypes/ArchetypeManager.h"
@@ -11,8 +10,10 @@
 #include "Engine/Core/EventPump.h"
 #include "Engine/Core/FRC.h"
 #include "Engine/Core/FocusRules.h"
+#include "Engine/Core/GameHooks.h"
 #include "Engine/Core/IGameState.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Window.h"
 #include "Engine/Editor/GUI.h"
 #include "Engine/Editor/GameEditor.h"
@@ -30,8 +31,6 @@
 #include "Engine/Scene/Space.h"
 #include "Engine/SingletonRegistry.h"
 #include "Engine/SpineComponents/SpineAsset.h"
-#include "Game/Player/Progression.h"
-#include "Game/UI/ButtonManager.h"
 #include "Platform/Files.h"
 #include "Platform/GLWindow.h"
 #include "Platform/KeyTable.h"
@@ -67,7 +66,7 @@ void CreateGUIDeviceObjects() { GUI::CreateDeviceObjects(); }
 bool StartLogic() { return LogicSystem::Get()->Initialize(); }
 void CreateMainSpace() {
   Scene* scene = Scene::Get();
-  AssertBox(scene->GetSpaces().empty(), __FILE__, __LINE__, "ZEK::Scene: Creating main space when it already exists!");
+  ZEK_ASSERT(scene->GetSpaces().empty(), "ZEK::Scene: Creating main space when it already exists!");
   scene->AddSpace("Main");
 }
 bool StartCollision() { return CollisionSystem::Get()->Initialize(); }
@@ -137,7 +136,7 @@ void CreateImGuiContext() {
   if (FileExists(kEditorFont))
     ImGui::GetIO().Fonts->AddFontFromFileTTF(kEditorFont, 17.0f);
   else
-    std::fprintf(stderr, "Editor font %s not found; using ImGui's own\n", kEditorFont);
+    LogLine("Editor font %s not found; using ImGui's own", kEditorFont);
 }
 
 bool CreateMainWindow() {
@@ -172,7 +171,7 @@ void CreateEngineObjects() {
   CreateEditor();
   CreateEventDispatcher();
   CreateTileMapSystem();
-  ButtonManager::Get();
+  CallHook(GetGameHooks().createButtons);
 }
 
 void LimitFrameRate() {
@@ -253,17 +252,17 @@ void StartRun(IGameState* state, bool startPlaying) {
   LoadArchetypes();
   ResetFrameCounters();
   if (EditorPlaying()) StartLevelBehaviors();
-  ResetProgression();
+  CallHook(GetGameHooks().resetProgress);
 }
 
 void Shutdown(IGameState* state) {
-  ResetProgression();
+  CallHook(GetGameHooks().resetProgress);
   SaveArchetypes();
   DeleteCollisionSystem();
   StopAudio();
   FreeTileMaps();
   FreeParticles();
-  ButtonManager::Free();
+  CallHook(GetGameHooks().freeButtons);
   state->Free();
   DeleteEditor();
   DeleteResources();

@@ -5,6 +5,7 @@
 
 #include "Engine/Audio/AudioManager.h"
 #include "Engine/Core/Diagnostics.h"
+#include "Engine/Core/GameHooks.h"
 #include "Engine/Editor/EditorWindowState.h"
 #include "Engine/Editor/GameEditor.h"
 #include "Engine/Editor/OpenFileDialog.h"
@@ -19,7 +20,6 @@
 #include "Engine/ResourceManager/ResourceManager.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/TransformComp.h"
-#include "Game/UI/ButtonManager.h"
 #include "Platform/Files.h"
 #include "Platform/MessageBox.h"
 
@@ -115,7 +115,7 @@ void LoadLevelForEditing(GameEditor& editor, const std::string& entry) {
   editor.skipResourceList = false;
   editor.levelPath = entry;
   ClearSystemLists();
-  ButtonManager::Get()->Clear();
+  CallHook(GetGameHooks().clearButtons);
   for (Space* space : Scene::Get()->GetSpaces()) {
     const std::vector<GameObject*> top = space->children;
     for (GameObject* object : top) space->DestroyObject(object);
@@ -157,7 +157,7 @@ bool LoadSpace(GameEditor& editor, int index) {
   editor.zoom = 0.0f;
   ClearSystemLists();
   // The spaces start again below and their buttons join the list afresh.
-  ButtonManager::Get()->Clear();
+  CallHook(GetGameHooks().clearButtons);
   ForgetWindowObjects();
   editor.currentSpace = spaces[static_cast<std::size_t>(index)];
   editor.RebuildObjectList();

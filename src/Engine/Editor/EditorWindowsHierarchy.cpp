@@ -2,8 +2,7 @@
 // jump on double-click and reparenting by drag and drop.
 #include <imgui.h>
 
-#include <cstdio>
-
+#include "Engine/Core/Log.h"
 #include "Engine/Editor/EditorActions.h"
 #include "Engine/Editor/EditorUI.h"
 #include "Engine/Editor/EditorWindowState.h"
@@ -42,7 +41,7 @@ void DropTarget(GameObject* target, int index) {
   if (payload && payload->DataSize == static_cast<int>(sizeof(int))) {
     const int from = *static_cast<const int*>(payload->Data);
     std::vector<GameObject*>& dragList = WindowState().dragList;
-    std::printf("From index: %d To index%d\n", from, index);
+    LogLine("From index: %d To index%d", from, index);
     if (from >= 0 && static_cast<std::size_t>(from) < dragList.size() && !ReparentObject(dragList[from], target))
       GameEditor::Get()->ui.consoleMessages.push_back(
           "Hierarchy: an object cannot become a child of itself or of its own child");

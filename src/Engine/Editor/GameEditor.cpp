@@ -10,6 +10,7 @@
 
 #include "Engine/Core/Diagnostics.h"
 #include "Engine/Core/FRC.h"
+#include "Engine/Core/GameHooks.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Window.h"
 #include "Engine/Editor/ComponentSelector.h"
@@ -28,8 +29,6 @@
 #include "Engine/ResourceManager/ResourceManager.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/TransformComp.h"
-#include "Game/Generator/GeneratedRooms.h"
-#include "Game/UI/ButtonManager.h"
 #include "Platform/Files.h"
 #include "Platform/GLWindow.h"
 #include "Platform/KeyTable.h"
@@ -56,10 +55,6 @@ bool ImGuiFrameOpen() {
   return context && context->WithinFrameScope;
 }
 
-// The menu buttons of the space the camera looks at; the button manager's update
-// arrives with the menus.
-void UpdateMenuButtons(Camera*) {}
-
 }  // namespace
 
 GameEditor* GameEditor::Get() {
@@ -80,7 +75,7 @@ GameEditor::GameEditor() {
   });
   Graphics* graphics = Graphics::Get();
   graphics->isPlaying = [] { return instance && instance->playing; };
-  graphics->isMapExpanded = [] { return false; };  // the room flow's map key, with the generator
+  graphics->isMapExpanded = [] { return CallHook(GetGameHooks().mapExpanded); };
 }
 
 GameEditor::~GameEditor() {
@@ -179,7 +174,8 @@ void GameEditor::Update() {
 
 void GameEditor::UpdatePlay() {
   // SDL keeps a hidden cursor hidden, so show it wherever the menus want the mouse.
-  const bool menuCursor = (IsMenuLevel(GetCurrentLevelName()) || paused) && ButtonManager::Get()->mouseMode;
+  const GameHooks& hooks = GetGameHooks();
+  const bool menuCursor = (IsMenuLevel(GetCurrentLevelName()) || paused) && CallHook(hooks.buttonsWantMouse);
   ShowSystemCursor(menuCursor);
   FollowGameCamera();
   if (changePending) {
@@ -187,9 +183,8 @@ void GameEditor::UpdatePlay() {
     ChangeLevel(pendingLevelPath);
   }
   for (auto& [space, cameras] : Graphics::Get()->cameraLists)
-    if (!cameras.empty()) UpdateMenuButtons(cameras.front());
-  MakeGeneratedRoomsReady();
-  if (GenerationTimer.running) GenerationTimer.elapsed += static_cast<float>(FRC::Get()->frameTime);
+    if (!cameras.empty()) CallHook(hooks.updateButtons, cameras.front());
+  CallHook(hooks.updateGeneratedRooms, FRC::Get()->frameTime);
 }
 
 void GameEditor::UpdateEdit() {

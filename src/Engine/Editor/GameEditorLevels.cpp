@@ -1,8 +1,9 @@
 // Level loading, saving, creation, the level list and the level change.
-#include <cstdio>
 
 #include "Engine/Audio/AudioManager.h"
 #include "Engine/Core/Diagnostics.h"
+#include "Engine/Core/GameHooks.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Window.h"
 #include "Engine/Editor/EditorWindowState.h"
 #include "Engine/Editor/GameEditor.h"
@@ -18,8 +19,6 @@
 #include "Engine/ResourceManager/ResourceManager.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/TransformComp.h"
-#include "Game/Generator/GeneratedRooms.h"
-#include "Game/UI/ButtonManager.h"
 #include "Platform/Files.h"
 
 namespace ZEK {
@@ -90,7 +89,7 @@ void GameEditor::LoadLevelList() {
   json list;
   if (!ReadOptionalJson(kLevelListPath, list, levelListUnreadable)) return;
   if (!list.is_object()) {
-    std::printf("Level list %s is not a JSON object; it is ignored and left unchanged\n", kLevelListPath);
+    LogLine("Level list %s is not a JSON object; it is ignored and left unchanged", kLevelListPath);
     levelListUnreadable = true;
     return;
   }
@@ -99,7 +98,7 @@ void GameEditor::LoadLevelList() {
 
 void GameEditor::SaveLevelList() const {
   if (levelListUnreadable) {
-    std::printf("Level list %s could not be read; it is left unchanged\n", kLevelListPath);
+    LogLine("Level list %s could not be read; it is left unchanged", kLevelListPath);
     return;
   }
   json list = json::object();
@@ -131,7 +130,7 @@ void GameEditor::LoadLevel(const std::string& path) {
   bool unreadable = false;
   const bool read = ReadOptionalJson(path, level, unreadable);
   if (read && !level.is_object()) {
-    std::printf("Level %s is not a JSON object; loading an empty level\n", path.c_str());
+    LogLine("Level %s is not a JSON object; loading an empty level", path.c_str());
     unreadable = true;
   }
   unreadableLevel = unreadable ? path : std::string();
@@ -182,7 +181,7 @@ void GameEditor::FindNamedCameras() {
 bool GameEditor::SaveLevel(const std::string& listEntry) {
   bool written = false;
   if (!unreadableLevel.empty() && unreadableLevel == levelPath) {
-    std::printf("Level %s could not be read when it was loaded; it is not overwritten\n", levelPath.c_str());
+    LogLine("Level %s could not be read when it was loaded; it is not overwritten", levelPath.c_str());
   } else {
     written = Scene::Get()->WriteLevelFile(levelPath);
   }
@@ -209,7 +208,7 @@ bool GameEditor::CreateLevel(const std::string& path) {
   std::string text;
   json parsed;
   if (!ReadTextFile(kTemplatePath, text) || !ParseJson(text, parsed, kTemplatePath)) {
-    std::printf("The level template %s is missing or not valid JSON\n", kTemplatePath);
+    LogLine("The level template %s is missing or not valid JSON", kTemplatePath);
     ui.consoleMessages.push_back(failed + ": the template " + kTemplatePath + " is missing or broken");
     return false;
   }
@@ -244,9 +243,9 @@ void GameEditor::TearDownSystems() {
   TileMapSystem::Get()->Clear();
   ParticleList().clear();
   Graphics::Get()->ClearRenderLists();
-  ButtonManager::Get()->Clear();
-  MakeGeneratedRoomsReady();
-  ClearGeneratedRooms();
+  const GameHooks& hooks = GetGameHooks();
+  CallHook(hooks.clearButtons);
+  CallHook(hooks.clearGeneratedRooms);
 }
 
 void GameEditor::ListTree(Space* space) {
@@ -315,7 +314,7 @@ void GameEditor::MoveQueuedLights() {
   Space* lights = Scene::Get()->FindSpace("Lights");
   Space* first = FirstSpace();
   if (!lights && !lightQueue.empty())
-    std::printf("Level %s has lights but no space \"Lights\"; they stay where they are\n", levelPath.c_str());
+    LogLine("Level %s has lights but no space \"Lights\"; they stay where they are", levelPath.c_str());
   Graphics* graphics = Graphics::Get();
   for (GameObject* object : lights ? lightQueue : std::vector<GameObject*>()) {
     // Already there (queued twice, or placed in "Lights" by the file): drawn once is enough.

@@ -1,4 +1,5 @@
 // Pausing and resuming the game by switching named spaces.
+#include "Engine/Core/GameHooks.h"
 #include "Engine/Editor/GameEditor.h"
 #include "Engine/Scene/Scene.h"
 
@@ -11,8 +12,9 @@ GameObject* FindPlayer() {
   return scene->spaces.empty() ? nullptr : scene->spaces.front()->FindObject("Player");
 }
 
-// The player's current-room refresh; arrives with the player controller.
-void UpdatePlayerRoom(GameObject*) {}
+void UpdatePlayerRoom(GameObject* player) {
+  if (player) CallHook(GetGameHooks().refreshPlayerRoom, player);
+}
 
 void Switch(Space* space, bool on) {
   if (!space) return;

@@ -1,8 +1,8 @@
-// The creators registered at editor start, in their fixed order. A commented
-// line stands for a class that is not built yet; uncomment it (and include
-// its header) when the class lands, keeping its place in the table.
+// The engine's creators and the registration of the installed creator table.
 #include "Engine/Audio/Emitter.h"
-#include "Engine/Factory/Factory.h"
+#include "Engine/Core/GameHooks.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Factory/CreatorTable.h"
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/Components/Light.h"
 #include "Engine/Graphics/Components/ParticleSystem.h"
@@ -19,81 +19,49 @@
 #include "Engine/SpineComponents/SkeletonAnimComp.h"
 #include "Engine/SpineComponents/SkeletonRenderable.h"
 #include "Engine/SpineComponents/SpineBoyController.h"
-#include "Game/UI/Intros.h"
 
 namespace ZEK {
 
-namespace {
-
-template <class T>
-void Add(const char* name) {
-  Factory::Get()->Register(name, new TCreator<T>());
+const std::vector<CreatorEntry>& EngineCreators() {
+  static const std::vector<CreatorEntry> table = {
+      Creator<Renderable>("Renderable"),
+      Creator<TransformComp>("TransformComp"),
+      Creator<RigidBody>("RigidBody"),
+      Creator<Camera>("Camera"),
+      Creator<Behavior>("Behavior"),
+      Creator<ICollider>("ICollider"),
+      Creator<Emitter>("Emitter"),
+      Creator<ZOrderer>("ZOrderer"),
+      Creator<TileMap>("TileMap"),
+      Creator<ParticleSystem>("ParticleSystem"),
+      Creator<SkeletonAnimComp>("SkeletonAnimComp"),
+      Creator<SkeletonRenderable>("SkeletonRenderable"),
+      Creator<SpineBoyController>("SpineBoyController"),
+      Creator<TextRenderable>("TextRenderable"),
+      Creator<Light>("Light"),
+      Creator<AnimatedBG>("AnimatedBG"),
+      Creator<EvrinAnimation>("EvrinAnimation"),
+  };
+  return table;
 }
 
-}  // namespace
+const CreatorEntry* FindEngineCreator(const std::string& name) {
+  for (const CreatorEntry& entry : EngineCreators())
+    if (entry.name == name) return &entry;
+  return nullptr;
+}
 
 void RegisterCreators() {
-  Add<Renderable>("Renderable");
-  Add<TransformComp>("TransformComp");
-  Add<RigidBody>("RigidBody");
-  Add<Camera>("Camera");
-  Add<Behavior>("Behavior");
-  Add<ICollider>("ICollider");
-  Add<Emitter>("Emitter");
-  // Add<PlayerBehavior>("PlayerBehavior");
-  // Add<CameraController>("CameraController");
-  // Add<PlayerController>("PlayerController");
-  Add<ZOrderer>("ZOrderer");
-  // Add<ArrowBehavior>("ArrowBehavior");
-  // Add<RangedCyclopsBehavior>("RangedCyclopsBehavior");
-  // Add<SkeletonBehavior>("SkeletonBehavior");
-  // Add<SatyrBehavior>("SatyrBehavior");
-  // Add<Breakables>("Breakables");
-  // Add<Evrin>("Evrin");
-  // Add<InteractableBehavior>("InteractableBehavior");
-  // Add<EnemyDirector>("EnemyDirector");
-  // Add<BossBehavior>("BossBehavior");
-  // Add<BossAnimController>("BossAnimController");
-  // Add<Clouds>("Clouds");
-  // Add<FuriesBehavior>("FuriesBehavior");
-  // Add<FuriesAnimController>("FuriesAnimController");
-  // Add<furyAttack>("furyAttack");
-  // Add<Weapon>("Weapon");
-  // Add<Sword>("Sword");
-  // Add<Shield>("Shield");
-  // Add<Flail>("Flail");
-  // Add<Generator::Checkers>("Checkers");
-  // Add<Generator::RoomFlow>("RoomFlow");
-  // Add<Generator::DefaultRooms>("DefaultRooms");
-  // Add<Generator::Doors>("Doors");
-  // Add<Generator::Spawners>("Spawners");
-  // Add<EnemySpawner>("EnemySpawner");
-  // Add<DummySpawner>("DummySpawner");
-  Add<TileMap>("TileMap");
-  Add<ParticleSystem>("ParticleSystem");
-  Add<SkeletonAnimComp>("SkeletonAnimComp");
-  Add<SkeletonRenderable>("SkeletonRenderable");
-  Add<SpineBoyController>("SpineBoyController");
-  // Add<PlayerAnimController>("PlayerAnimController");
-  // Add<CyclopsAnimController>("CyclopsAnimController");
-  // Add<Scroller>("Scroller");
-  // Add<SatyrAnimController>("SatyrAnimController");
-  // Add<SkeletonAnimController>("SkeletonAnimController");
-  // Add<UI_Button>("UI_Button");
-  // Add<TestButton>("TestButton");
-  // Add<ExitButton>("ExitButton");
-  // Add<GoToMainButton>("GoToMainButton");
-  // Add<ResumeButton>("ResumeButton");
-  // Add<RoomTransitions>("RoomTransitions");
-  // Add<HudDrops>("HudDrops");
-  Add<TextRenderable>("TextRenderable");
-  Add<Light>("Light");
-  Add<Intros>("Intros");
-  Add<AnimatedBG>("AnimatedBG");
-  // Add<PauseButton>("PauseButton");
-  Add<EvrinAnimation>("EvrinAnimation");
-  // Add<Drops>("Drops");
-  // Add<Display_Controls>("Display_Controls");
+  const GameHooks& hooks = GetGameHooks();
+  const std::vector<CreatorEntry> table = hooks.creators ? hooks.creators() : EngineCreators();
+  Factory* factory = Factory::Get();
+  for (const CreatorEntry& entry : table) {
+    if (!entry.make) {
+      LogLine("Creator table: \"%s\" has no creator; not registered", entry.name.c_str());
+      continue;
+    }
+    factory->Register(entry.name.c_str(), entry.make());
+  }
 }
 
 }  // namespace ZEK

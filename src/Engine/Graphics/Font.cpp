@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "Engine/Core/Diagnostics.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/Model.h"
 #include "Platform/Files.h"
 
@@ -21,7 +22,7 @@ bool BakeFontAtlas(const stbtt_fontinfo& info, stbtt_pack_range& range, std::vec
   stbtt_pack_context context;
   // Padding 1: stb's packer then covers 511 * 255 with 511 nodes.
   if (!stbtt_PackBegin(&context, pixels.data(), kFontAtlasWidth, kFontAtlasHeight, kFontAtlasWidth, 1, nullptr)) {
-    AssertBox(false, __FILE__, __LINE__, "ERROR WHILE LOADING FONT");
+    ZEK_ASSERT(false, "ERROR WHILE LOADING FONT");
     return false;
   }
   stbtt_PackSetOversampling(&context, 1, 1);
@@ -30,7 +31,7 @@ bool BakeFontAtlas(const stbtt_fontinfo& info, stbtt_pack_range& range, std::vec
   stbtt_PackFontRangesPackRects(&context, rects.data(), count);
   // Rendering also fills the character records, so it runs even when nobody wants the pixels.
   const bool ok = stbtt_PackFontRangesRenderIntoRects(&context, &info, &range, 1, rects.data()) != 0;
-  AssertBox(ok, __FILE__, __LINE__, "problem when packing font");
+  ZEK_ASSERT(ok, "problem when packing font");
   if (out) *out = std::move(pixels);
   stbtt_PackEnd(&context);
   return ok;
@@ -65,8 +66,8 @@ void FillKerning(const stbtt_fontinfo& info, float scale, ZKGfxFont& font) {
 }
 
 bool FontUnreadable(ZKGfxFont& font, const char* path) {
-  std::fprintf(stderr, "Font file %s is missing or not a TrueType font; text is not drawn\n", path);
-  AssertBox(false, __FILE__, __LINE__, "Font file %s could not be loaded", path);
+  LogLine("Font file %s is missing or not a TrueType font; text is not drawn", path);
+  ZEK_ASSERT(false, "Font file %s could not be loaded", path);
   font = ZKGfxFont();
   return false;
 }
@@ -99,7 +100,7 @@ void StringWriter(void* context, void* data, int size) {
 }  // namespace
 
 bool LoadFont(float pixelSize, ZKGfxFont* font, std::vector<std::uint8_t>* atlas, const char* path) {
-  AssertBox(font != nullptr, __FILE__, __LINE__, "No Font Info provided when loading the font file");
+  ZEK_ASSERT(font != nullptr, "No Font Info provided when loading the font file");
   if (!font) return false;
   if (atlas) atlas->clear();
   std::string data;
@@ -139,9 +140,9 @@ bool LoadFont(float pixelSize, ZKGfxFont* font, std::vector<std::uint8_t>* atlas
 }
 
 void ComputeTextMesh(const char* text, const ZKGfxFont* font, Model* model) {
-  AssertBox(font != nullptr, __FILE__, __LINE__, "ComputeTextMesh: Invalid ZKGfxFont structure");
-  AssertBox(text != nullptr, __FILE__, __LINE__, "ComputeTextMesh: You must provide a valid text");
-  AssertBox(model != nullptr, __FILE__, __LINE__, "ComputeTextMesh: You must provide a valid Model class");
+  ZEK_ASSERT(font != nullptr, "ComputeTextMesh: Invalid ZKGfxFont structure");
+  ZEK_ASSERT(text != nullptr, "ComputeTextMesh: You must provide a valid text");
+  ZEK_ASSERT(model != nullptr, "ComputeTextMesh: You must provide a valid Model class");
   if (!font || !text || !model) return;
   float penX = 0, penY = 0;
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
@@ -171,13 +172,13 @@ std::string EncodeFontAtlasPng(const std::vector<std::uint8_t>& atlas) {
 bool WriteFontAtlas(const std::vector<std::uint8_t>& atlas, const char* path) {
   const std::string png = EncodeFontAtlasPng(atlas);
   if (png.empty()) {
-    std::fprintf(stderr, "Font atlas could not be encoded; %s left as it is\n", path);
+    LogLine("Font atlas could not be encoded; %s left as it is", path);
     return false;
   }
   std::string current;
   if (ReadTextFile(path, current) && current == png) return true;
   if (WriteFileAtomic(path, png)) return true;
-  std::fprintf(stderr, "Font atlas could not be written to %s\n", path);
+  LogLine("Font atlas could not be written to %s", path);
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Window.h"
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/Components/Renderable.h"
@@ -106,7 +107,7 @@ bool Graphics::Initialize() {
   }
   RegisterShaderImporters();
   InitDebugLines();
-  std::printf("%s\n%s\n", GLText(GL_VENDOR), GLText(GL_RENDERER));
+  LogLine("%s\n%s", GLText(GL_VENDOR), GLText(GL_RENDERER));
   return true;
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Json.h"
 #include "Engine/Logic/EventDispatcher.h"
 #include "Engine/Logic/Events.h"
@@ -123,7 +123,7 @@ void CollisionSystem::LoadCollisionTable(const std::string& path) {
   if (!LoadJsonFile(path, file)) return;  // the table stays as it was
   const json* entries = FindKey(file, "table");
   if (!entries || !entries->is_array()) {
-    std::printf("Collision table %s has no \"table\" array; table unchanged\n", path.c_str());
+    LogLine("Collision table %s has no \"table\" array; table unchanged", path.c_str());
     return;
   }
   int skipped = 0;
@@ -138,7 +138,7 @@ void CollisionSystem::LoadCollisionTable(const std::string& path) {
     }
     SetPolicy(first->get<std::string>(), second->get<std::string>(), ReadInt(e, "policy", kPolicyResolve));
   }
-  if (skipped > 0) std::printf("Collision table %s: skipped %d malformed entries\n", path.c_str(), skipped);
+  if (skipped > 0) LogLine("Collision table %s: skipped %d malformed entries", path.c_str(), skipped);
 }
 
 void CollisionSystem::RebuildPolicyMatrix() {

@@ -1,9 +1,9 @@
 #include "Engine/ResourceManager/ResourceManager.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "Engine/Core/Diagnostics.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Json.h"
 #include "Platform/Files.h"
 
@@ -58,7 +58,7 @@ IResource* ResourceManager::Reload(const char* path) {
     return stored;
   }
   if (!stored->AssignFrom(*fresh, true)) {
-    std::printf("ResourceManager: %s holds another kind of resource; reload ignored\n", path);
+    LogLine("ResourceManager: %s holds another kind of resource; reload ignored", path);
     fresh->Release();
   }
   usedFlags[path] = true;
@@ -89,7 +89,7 @@ std::string ResourceManager::LevelListPath(const std::string& levelName) {
 void ResourceManager::SaveLevelResources(const std::string& levelName) {
   const std::string path = LevelListPath(levelName);
   if (unreadableLists.count(path)) {
-    std::printf("ResourceManager: %s could not be read; it is left unchanged\n", path.c_str());
+    LogLine("ResourceManager: %s could not be read; it is left unchanged", path.c_str());
     return;
   }
   json out = json::object();
@@ -106,7 +106,7 @@ bool ResourceManager::LoadLevelResources(const std::string& levelName) {
   json in;
   // A missing or broken list changes nothing: the level keeps the resources already loaded.
   bool parsed = LoadJsonFile(path, in);
-  if (parsed && !in.is_object()) std::printf("ResourceManager: %s is not a JSON object; ignored\n", path.c_str());
+  if (parsed && !in.is_object()) LogLine("ResourceManager: %s is not a JSON object; ignored", path.c_str());
   if (!parsed || !in.is_object()) {
     if (FileExists(path)) unreadableLists.insert(path);
     return false;

@@ -1,13 +1,14 @@
 #include "Engine/Scene/GameObject.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Json.h"
+#include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Scene/Scene.h"
 
 namespace ZEK {
@@ -24,7 +25,11 @@ bool EraseFirst(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
+GameObject::GameObject() : handleSlot(ObjectSlots::Acquire(this)) {}
+
 GameObject::~GameObject() {
+  // Handles stop resolving before anything of the tree goes.
+  ObjectSlots::Release(handleSlot);
   // Hooks may append to the arrays, so walk them by index.
   for (std::size_t i = 0; i < components.size(); ++i) components[i]->Shutdown();
   for (std::size_t i = 0; i < children.size(); ++i) children[i]->Shutdown();
@@ -68,7 +73,7 @@ void GameObject::AddChild(GameObject* child) {
   // An object under itself would own itself: refuse instead of cutting the tree loose.
   for (const GameObject* up = this; up; up = up->parent) {
     if (up == child) {
-      std::printf("Cannot move \"%s\" under its own descendant \"%s\"\n", child->GetName(), GetName());
+      LogLine("Cannot move \"%s\" under its own descendant \"%s\"", child->GetName(), GetName());
       return;
     }
   }
@@ -222,14 +227,14 @@ void GameObject::FromJson(const json& in) {
 
 void GameObject::ReadComponents(const json& list) {
   if (!list.is_array()) {
-    std::printf("Object \"%s\": \"components\" is not an array; its components were not read\n", GetName());
+    LogLine("Object \"%s\": \"components\" is not an array; its components were not read", GetName());
     return;
   }
   Factory* factory = Factory::Get();
   for (const json& entry : list) {
     const std::string type = ReadString(entry, "_type");
     if (type.empty()) {
-      std::printf("Object \"%s\": a component entry has no \"_type\"; entry skipped\n", GetName());
+      LogLine("Object \"%s\": a component entry has no \"_type\"; entry skipped", GetName());
       continue;
     }
     IComp* component = FindComponent(type.c_str());
@@ -237,7 +242,7 @@ void GameObject::ReadComponents(const json& list) {
       const ICreator* creator = factory->FindCreator(type.c_str());
       if (!creator) continue;  // unknown types are dropped quietly
       if (!creator->MakesComponent()) {
-        std::printf("Object \"%s\": \"%s\" is not a component type; entry skipped\n", GetName(), type.c_str());
+        LogLine("Object \"%s\": \"%s\" is not a component type; entry skipped", GetName(), type.c_str());
         continue;
       }
       IBase* made = factory->Create(type.c_str());
@@ -255,12 +260,12 @@ void GameObject::ReadComponents(const json& list) {
 
 void GameObject::ReadChildren(const json& list) {
   if (!list.is_array()) {
-    std::printf("Object \"%s\": \"children\" is not an array; its children were not read\n", GetName());
+    LogLine("Object \"%s\": \"children\" is not an array; its children were not read", GetName());
     return;
   }
   for (const json& entry : list) {
     if (!entry.is_object()) {
-      std::printf("Object \"%s\": a child entry is not an object; entry skipped\n", GetName());
+      LogLine("Object \"%s\": a child entry is not an object; entry skipped", GetName());
       continue;
     }
     GameObject* child = Factory::Get()->Create<GameObject>();

@@ -7,7 +7,10 @@
 // defers the deletion to the next Space::Update.
 // JSON reading never fails: a missing key keeps the current value, a
 // component entry without a creator is skipped silently, one naming a type
-// that is not a component is skipped with one console line.
+// that is not a component is skipped with one console line. Code that keeps
+// an object across frames holds an ObjectHandle (ObjectHandle.h), never the
+// pointer.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,7 +29,7 @@ class GameObject : public IBase {
   ZEK_TYPE(GameObject, IBase)
 
  public:
-  GameObject() = default;
+  GameObject();
   ~GameObject() override;
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -71,6 +74,10 @@ class GameObject : public IBase {
   Space* space = nullptr;
 
  private:
+  friend class ObjectHandle;
+  // This object's entry in the handle table, taken at construction and freed at deletion.
+  const std::uint32_t handleSlot;
+
   // "name", "enabled", "uid", "Tag", "Original Archetype" and "Parent Space".
   void OwnKeysToJson(json& out) const;
   void WriteComponents(JsonTextWriter& out, unsigned indent) const;

@@ -1,7 +1,6 @@
 #include "Engine/Scene/Scene.h"
 
-#include <cstdio>
-
+#include "Engine/Core/Log.h"
 #include "Engine/Json.h"
 #include "Engine/SingletonRegistry.h"
 
@@ -44,13 +43,13 @@ void Scene::FromJson(const json& in) {
   const json* list = FindKey(in, "Spaces");
   if (!list) return;
   if (!list->is_array()) {
-    std::printf("Level: \"Spaces\" is not an array; nothing was read\n");
+    LogLine("Level: \"Spaces\" is not an array; nothing was read");
     return;
   }
   for (const json& entry : *list) {
     const json* name = FindKey(entry, "name");
     if (!name || !name->is_string()) {
-      std::printf("Level: a space entry has no \"name\"; entry skipped\n");
+      LogLine("Level: a space entry has no \"name\"; entry skipped");
       continue;
     }
     Space* space = AddSpace(name->get_ref<const std::string&>().c_str());
@@ -73,7 +72,7 @@ bool Scene::ReadLevelFile(const std::string& path) {
   json level;
   if (!LoadJsonFile(path, level)) return false;  // LoadJsonFile printed why
   if (!FindKey(level, "Spaces")) {
-    std::printf("Level %s has no \"Spaces\"; nothing was read\n", path.c_str());
+    LogLine("Level %s has no \"Spaces\"; nothing was read", path.c_str());
     return false;
   }
   FromJson(level);

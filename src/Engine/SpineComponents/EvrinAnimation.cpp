@@ -1,8 +1,8 @@
 #include "Engine/SpineComponents/EvrinAnimation.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/SpineComponents/SkeletonAnimComp.h"
 #include "Engine/SpineComponents/SkeletonRenderable.h"
@@ -28,7 +28,7 @@ void EvrinAnimation::OnLevelStart() {
   const int r = Random15();
   // Without "Flame" there is no entry to speed up: the icon stays still.
   if (spine::TrackEntry* entry = PlaySpineAnimation(animComp, 0, "Flame", true)) entry->setTimeScale(FlameSpeed(r));
-  if (animComp && animComp->animationState) std::printf("%f\n", animComp->animationState->getTimeScale());
+  if (animComp && animComp->animationState) LogLine("%f", animComp->animationState->getTimeScale());
 }
 
 void EvrinAnimation::Update() { movement.Update(); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/GL.h"
 #include "Engine/Graphics/Graphics.h"
@@ -87,7 +88,7 @@ void SkeletonRenderable::Render(Camera* camera) {
   if (!Visible || !animComp || !animComp->skeleton) return;
   Model* mesh = model ? model->Peek() : nullptr;
   if (!mesh) {
-    AssertBox(false, __FILE__, __LINE__, "spine render: model is null");
+    ZEK_ASSERT(false, "spine render: model is null");
     return;
   }
   if (!camera || !GLReady()) return;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Engine/Core/FRC.h"
-#include "Game/Generator/GeneratedRooms.h"
 #include "LevelsFixture.h"
 
 namespace LevelsTest {
@@ -168,26 +167,6 @@ TEST_F(Levels, PastingNeverReadsAnObjectThatIsGone) {
   input->keys[17] = input->keys['V'] = 0;
   EXPECT_EQ(editor->clipboard, nullptr);
   EXPECT_EQ(main->children.size(), 2u);
-}
-
-TEST_F(Levels, PlayFramesRunTheGenerationTimerAndAChangeClearsTheRooms) {
-  const std::string path = WriteLevel("Fixture", FixtureLevel());
-  editor->ChangeLevel(path);
-  ZEK::FRC::Get()->frameTime = 0.25;
-  editor->Update();  // the list is made ready by the first play frame
-  ASSERT_TRUE(GeneratedRoomsReady());
-  GeneratedRooms.push_back(Space("Main")->FindObject("Crate"));
-  GenerationTimer.running = true;
-  editor->Update();
-  editor->Update();
-  EXPECT_FLOAT_EQ(GenerationTimer.elapsed, 0.5f);
-
-  editor->ChangeLevel(path);
-  EXPECT_TRUE(GeneratedRooms.empty());
-  EXPECT_FALSE(GenerationTimer.running);
-  EXPECT_EQ(GenerationTimer.elapsed, 0.0f);
-  EXPECT_FALSE(GeneratedRoomsReady());
-  ZEK::FRC::Get()->frameTime = 1.0 / 60.0;
 }
 
 }  // namespace

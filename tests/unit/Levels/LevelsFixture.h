@@ -20,7 +20,6 @@
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/TransformComp.h"
-#include "Game/UI/Intros.h"
 #include "Platform/Files.h"
 #include "Scratch.h"
 
@@ -43,7 +42,6 @@ inline void RegisterFixtureCreators() {
   factory->Register("Camera", new ZEK::TCreator<ZEK::Camera>());
   factory->Register("Renderable", new ZEK::TCreator<ZEK::Renderable>());
   factory->Register("Light", new ZEK::TCreator<ZEK::Light>());
-  factory->Register("Intros", new ZEK::TCreator<ZEK::Intros>());
 }
 
 // One object entry of a level file: a transform and, optionally, more components.

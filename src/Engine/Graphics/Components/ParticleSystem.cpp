@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/GL.h"
 #include "Engine/Graphics/Importers/GraphicsImporters.h"
@@ -208,8 +209,7 @@ void ParticleSystem::FromJson(const json& in) {
   const int count = ReadInt(in, "ParticleNumb", ParticleNumb);
   ParticleNumb = std::clamp(count, 0, kMaxParticles);
   if (ParticleNumb != count)
-    std::printf("ParticleSystem \"%s\": \"ParticleNumb\" %d is out of range; using %d\n", GetName(), count,
-                ParticleNumb);
+    LogLine("ParticleSystem \"%s\": \"ParticleNumb\" %d is out of range; using %d", GetName(), count, ParticleNumb);
   UsesTextures = ReadBool(in, "UsesTextures", UsesTextures);
   if (UsesTextures) {
     TextureName = ReadString(in, "TextureName", TextureName);

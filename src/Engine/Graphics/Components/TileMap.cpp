@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "Engine/Core/Input.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Editor/GameEditor.h"
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/DebugLines.h"
@@ -111,8 +111,8 @@ void TileMap::BuildGrid() {
 
 bool TileMap::SetGrid(int rows, int columns, int width, int height) {
   if (!IsValidGrid(rows, columns, width, height)) {
-    std::printf("TileMap: %d rows and %d columns over %d by %d units make no grid; nothing changed\n", rows, columns,
-                width, height);
+    LogLine("TileMap: %d rows and %d columns over %d by %d units make no grid; nothing changed", rows, columns, width,
+            height);
     return false;
   }
   Rows = rows;
@@ -190,7 +190,7 @@ void TileMap::FromJson(const json& in) {
   const int rows = ReadInt(in, "Rows", Rows), columns = ReadInt(in, "Columns", Columns);
   ShowGrid = ReadBool(in, "ShowGrid", ShowGrid);
   if (!SetGrid(rows, columns, width, height)) {
-    std::printf("TileMap \"%s\": the map is refused and draws nothing; its entry is kept as it is\n", GetName());
+    LogLine("TileMap \"%s\": the map is refused and draws nothing; its entry is kept as it is", GetName());
     Rows = rows;
     Columns = columns;
     Width = width;
@@ -212,7 +212,7 @@ void TileMap::Start() {
   TileMapSystem::Get()->Add(this);
   AddRenderablesOnce(owner);
   if (!gridBuilt && !SetGrid(Rows, Columns, Width, Height)) {
-    std::printf("TileMap \"%s\": using a 10 by 10 grid over 100 by 100 units\n", GetName());
+    LogLine("TileMap \"%s\": using a 10 by 10 grid over 100 by 100 units", GetName());
     SetGrid(10, 10, 100, 100);
   }
   TakeResources();

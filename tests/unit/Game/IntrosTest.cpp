@@ -1,7 +1,8 @@
 // The logo splashes: their timing at a fixed frame time, skipping, and their keys.
+#include "../Levels/LevelsFixture.h"
 #include "Engine/Core/FRC.h"
 #include "Engine/Core/Input.h"
-#include "LevelsFixture.h"
+#include "Game/UI/Intros.h"
 
 namespace LevelsTest {
 namespace {

@@ -1,0 +1,9 @@
+#pragma once
+// Plugs the game into the engine: fills the engine's GameHooks with the
+// game's creator table and steps and installs them. Both program entries
+// call it before MainEngine::Run; a test of game code calls it in its set-up.
+namespace ZEK {
+
+void InstallGame();
+
+}  // namespace ZEK

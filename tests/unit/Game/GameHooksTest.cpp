@@ -1,0 +1,73 @@
+// The game plugged into the engine: its creator table in the fixed order, and
+// the steps the level manager runs through the installed hooks.
+#include <set>
+
+#include "../Levels/LevelsFixture.h"
+#include "Engine/Core/FRC.h"
+#include "Engine/Core/GameHooks.h"
+#include "Game/GameCreators.h"
+#include "Game/Generator/GeneratedRooms.h"
+#include "Game/UI/ButtonManager.h"
+#include "Game/UI/Intros.h"
+
+namespace LevelsTest {
+namespace {
+
+TEST(GameCreators, TheOrderNamesSixtyOneTypesOnceAndTheTableKeepsIt) {
+  std::set<std::string> unique(std::begin(ZEK::kCreatorOrder), std::end(ZEK::kCreatorOrder));
+  EXPECT_EQ(unique.size(), 61u);
+
+  const std::vector<ZEK::CreatorEntry> table = ZEK::GameCreatorTable();
+  std::size_t at = 0;  // the table is the order with the classes not built yet left out
+  for (const ZEK::CreatorEntry& entry : table) {
+    while (at < 61 && entry.name != ZEK::kCreatorOrder[at]) ++at;
+    ASSERT_LT(at, 61u) << entry.name << " is out of the fixed order";
+    ASSERT_NE(entry.make, nullptr) << entry.name;
+  }
+  for (const ZEK::CreatorEntry& engine : ZEK::EngineCreators()) {
+    bool found = false;
+    for (const ZEK::CreatorEntry& entry : table) found = found || entry.name == engine.name;
+    EXPECT_TRUE(found) << engine.name;
+  }
+}
+
+TEST(GameCreators, TheEditorStartRegistersTheGameClasses) {
+  ZEK::Factory::Get()->Register("Intros", nullptr);
+  ZEK::RegisterCreators();
+  ZEK::IBase* made = ZEK::Factory::Get()->Create("Intros");
+  EXPECT_NE(dynamic_cast<ZEK::Intros*>(made), nullptr);
+  delete made;
+}
+
+TEST_F(Levels, PlayFramesRunTheGenerationTimerAndAChangeClearsTheRooms) {
+  const std::string path = WriteLevel("Rooms", LevelJson(SpaceJson("Main", ObjectJson("Crate", "Main"))));
+  editor->ChangeLevel(path);
+  ZEK::FRC::Get()->frameTime = 0.25;
+  editor->Update();  // the list is made ready by the first play frame
+  ASSERT_TRUE(GeneratedRoomsReady());
+  GeneratedRooms.push_back(Space("Main")->FindObject("Crate"));
+  GenerationTimer.running = true;
+  editor->Update();
+  editor->Update();
+  EXPECT_FLOAT_EQ(GenerationTimer.elapsed, 0.5f);
+
+  editor->ChangeLevel(path);
+  EXPECT_TRUE(GeneratedRooms.empty());
+  EXPECT_FALSE(GenerationTimer.running);
+  EXPECT_EQ(GenerationTimer.elapsed, 0.0f);
+  EXPECT_FALSE(GeneratedRoomsReady());
+  ZEK::FRC::Get()->frameTime = 1.0 / 60.0;
+}
+
+TEST_F(Levels, ALevelChangeEmptiesTheButtonList) {
+  ZEK::ButtonManager* buttons = ZEK::ButtonManager::Get();
+  auto* button = reinterpret_cast<ZEK::UI_Button*>(0x10);  // an identity only; never dereferenced
+  buttons->AddButton(button);
+  buttons->currentButton = button;
+  editor->ChangeLevel(WriteLevel("Menu", LevelJson(SpaceJson("Main", ""))));
+  EXPECT_TRUE(buttons->buttons.empty());
+  EXPECT_EQ(buttons->currentButton, nullptr);
+}
+
+}  // namespace
+}  // namespace LevelsTest
