@@ -42,14 +42,16 @@ void Canvas::PaintWith(const Distance& distance, const ColourAt& colourAt) {
 }
 
 void Canvas::Paint(const Distance& distance, const Colour& colour, const Region& region) {
-  PaintWith(distance, [&](double, double) { return colour; }, region);
+  PaintWith(
+      distance, [&](double, double) { return colour; }, region);
 }
 
 void Canvas::PaintWith(const Distance& distance, const ColourAt& colourAt, const Region& region) {
   const double pixel = Pixel();
   auto column = [&](double x) { return static_cast<int>(std::floor(x / pixel + width / 2.0)); };
   auto row = [&](double y) { return static_cast<int>(std::floor(height / 2.0 - y / pixel)); };
-  const int x0 = std::max(0, column(region.cx - region.hw) - 1), x1 = std::min(width - 1, column(region.cx + region.hw) + 1);
+  const int x0 = std::max(0, column(region.cx - region.hw) - 1),
+            x1 = std::min(width - 1, column(region.cx + region.hw) + 1);
   const int y0 = std::max(0, row(region.cy + region.hh) - 1), y1 = std::min(height - 1, row(region.cy - region.hh) + 1);
   for (int py = y0; py <= y1; ++py) {
     for (int px = x0; px <= x1; ++px) {
@@ -119,6 +121,18 @@ std::string Canvas::EncodePng() const {
 bool Canvas::WritePng(const std::string& path) const {
   const std::string png = EncodePng();
   return !png.empty() && WriteFile(path, png);
+}
+
+Mask Coverage(int w, int h, const std::function<double(double, double)>& distance) {
+  Mask mask(w, h);
+  const double pixel = 1.0 / h;
+  for (int py = 0; py < h; ++py)
+    for (int px = 0; px < w; ++px) {
+      const double x = (px + 0.5 - w / 2.0) * pixel, y = (h / 2.0 - py - 0.5) * pixel;
+      mask.cover[static_cast<std::size_t>(py) * w + px] =
+          static_cast<float>(std::clamp(0.5 - distance(x, y) / pixel, 0.0, 1.0));
+    }
+  return mask;
 }
 
 Mask Grow(const Mask& mask, int radius) {

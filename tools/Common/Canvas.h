@@ -45,6 +45,9 @@ struct Mask {
   }
 };
 
+// The coverage of a shape on a width by height picture (shape units as on a canvas).
+Mask Coverage(int width, int height, const std::function<double(double, double)>& distance);
+
 // The mask grown by radius pixels (outlines round text) and softened (glows).
 Mask Grow(const Mask& mask, int radius);
 Mask Blur(const Mask& mask, int radius);

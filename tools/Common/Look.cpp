@@ -18,14 +18,12 @@ void PaintCel(Canvas& canvas, const Distance& shape, const Colour& base, const C
   PaintCel(canvas, shape, base, style, Region{0, 0, halfW, 0.5});
 }
 
-void PaintCel(Canvas& canvas, const Distance& shape, const Colour& base, const CelStyle& style,
-              const Region& region) {
+void PaintCel(Canvas& canvas, const Distance& shape, const Colour& base, const CelStyle& style, const Region& region) {
   const double px = canvas.Pixel(), b = style.band;
   const Region grown{region.cx, region.cy, region.hw + 3 * px, region.hh + 3 * px};
   if (style.outline) {
     const double w = style.outlinePixels * px;
-    canvas.Paint([&](double x, double y) { return std::fabs(shape(x, y) - w / 2) - w / 2; }, OutlineOf(base),
-                 grown);
+    canvas.Paint([&](double x, double y) { return std::fabs(shape(x, y) - w / 2) - w / 2; }, OutlineOf(base), grown);
   }
   canvas.Paint(shape, base, region);
   // A point is lit when a step toward the light leaves the shape, shaded when a step away does.

@@ -1,14 +1,14 @@
 #include "Images.h"
 
-#include "Common/Canvas.h"
-#include "Common/Shapes.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <vector>
+
+#include "Common/Canvas.h"
+#include "Common/Shapes.h"
 
 namespace LevelGen {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "Common/Level/LevelBuilder.h"
 #include "Engine/Graphics/Components/ParticleSystem.h"
 #include "Engine/Graphics/Components/TileMap.h"
 #include "Engine/Scene/Scene.h"
-#include "Common/Level/LevelBuilder.h"
 #include "Game/UI/Intros.h"
 #include "Images.h"
 
@@ -110,14 +110,17 @@ int main(int argc, char** argv) {
   ok = WriteMainMenu(data + "/Levels/MainMenu.json") && ok;
   ok = WriteTemplate(data + "/Levels/DefaultLevel.json") && ok;
   ok = WriteShowcase(data + "/Levels/Showcase.json") && ok;
-  ok = Tools::Level::WriteLevelList(data + "/Levels/Main/saved_levels.json",
-                      {"data/Levels/Intro.json", "data/Levels/MainMenu.json", "data/Levels/Showcase.json"}) &&
+  ok = Tools::Level::WriteLevelList(
+           data + "/Levels/Main/saved_levels.json",
+           {"data/Levels/Intro.json", "data/Levels/MainMenu.json", "data/Levels/Showcase.json"}) &&
        ok;
   ok = Tools::Level::WriteResourceList(
            data + "/Levels/Main/Load_Level_Intro.json",
            {".\\data\\Images\\KQLogo.png", ".\\data\\Images\\FmodLogo.png", ".\\data\\Images\\morlLogo.png"}) &&
        ok;
-  ok = Tools::Level::WriteResourceList(data + "/Levels/Main/Load_Level_MainMenu.json", {".\\data\\Images\\MainMenuTitle.png"}) && ok;
+  ok = Tools::Level::WriteResourceList(data + "/Levels/Main/Load_Level_MainMenu.json",
+                                       {".\\data\\Images\\MainMenuTitle.png"}) &&
+       ok;
   ok = Tools::Level::WriteResourceList(
            data + "/Levels/Main/Load_Level_Showcase.json",
            {".\\data\\Images\\TileStone.png", ".\\data\\Images\\TileGrass.png", ".\\data\\Images\\TileDirt.png",

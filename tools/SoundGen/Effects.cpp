@@ -92,15 +92,16 @@ std::vector<Burst> Scatter(int n, double from, double to, double low, double hig
   for (int i = 0; i < n; ++i) {
     const double u = pick.Uniform();
     const double at = from + (to - from) * u * u;  // denser at the start, as debris settles
-    out.push_back({at, length * (0.5 + pick.Uniform()), low + (high - low) * pick.Uniform(), 4.0,
-                   gain * (1.0 - 0.7 * u)});
+    out.push_back(
+        {at, length * (0.5 + pick.Uniform()), low + (high - low) * pick.Uniform(), 4.0, gain * (1.0 - 0.7 * u)});
   }
   return out;
 }
 
 Tools::Clip Coins() {
   return Render(kRate, 1, 0.6, [](double t, double* v) {
-    const std::vector<std::array<double, 3>> ping = {{2637, 1.0, 9}, {3951, 0.6, 12}, {5274, 0.35, 16}, {7040, 0.2, 22}};
+    const std::vector<std::array<double, 3>> ping = {
+        {2637, 1.0, 9}, {3951, 0.6, 12}, {5274, 0.35, 16}, {7040, 0.2, 22}};
     v[0] = (Metal(t, ping) + 0.8 * Metal(t - 0.075, ping)) * Envelope(t, 0.6, 0.002);
   });
 }
@@ -193,8 +194,8 @@ Tools::Clip CrossbowShot() {
   air.BandPass(kRate, 2500, 0.8);
   return Render(kRate, 1, 0.55, [&](double t, double* v) {
     const double twang = std::sin(kTau * 196 * t + 0.8 * std::sin(kTau * 392 * t)) * Strike(t, 0.001, 14);
-    const double shimmer = std::sin(kTau * (900 + 2600 * t) * t) * 0.35 * Strike(t, 0.03, 5) *
-                           (0.6 + 0.4 * std::sin(kTau * 18 * t));
+    const double shimmer =
+        std::sin(kTau * (900 + 2600 * t) * t) * 0.35 * Strike(t, 0.03, 5) * (0.6 + 0.4 * std::sin(kTau * 18 * t));
     const double whoosh = air.Step(noise.Next()) * Strike(t, 0.005, 9) * 0.8;
     v[0] = (twang + shimmer + whoosh) * Envelope(t, 0.55, 0.003);
   });
@@ -204,7 +205,8 @@ Tools::Clip CrossbowReload() {
   std::vector<Burst> b;
   for (int i = 0; i < 4; ++i) b.push_back({0.03 + 0.07 * i, 0.015, 2200.0 + 150.0 * i, 3, 1.0});
   b.push_back({0.36, 0.05, 900, 2, 1.4});  // the latch
-  return Bursts(0.5, b, 24, [](double t) { return std::sin(kTau * 320 * t) * 0.25 * Strike(t - 0.36, 0.001, 40) * (t > 0.36); });
+  return Bursts(0.5, b, 24,
+                [](double t) { return std::sin(kTau * 320 * t) * 0.25 * Strike(t - 0.36, 0.001, 40) * (t > 0.36); });
 }
 
 Tools::Clip BodyFall() {
@@ -220,7 +222,8 @@ Tools::Clip BoneKnock() {
   return Render(kRate, 1, 0.4, [&](double t, double* v) {
     const double pre = t < 0.16 ? whoosh.samples[static_cast<std::size_t>(t * kRate)] * 0.5 : 0.0;
     const double h = t - 0.14;
-    const double knock = h < 0 ? 0 : (std::sin(kTau * 420 * h) + 0.5 * std::sin(kTau * 1130 * h)) * Strike(h, 0.001, 28);
+    const double knock =
+        h < 0 ? 0 : (std::sin(kTau * 420 * h) + 0.5 * std::sin(kTau * 1130 * h)) * Strike(h, 0.001, 28);
     v[0] = (pre + knock) * Envelope(t, 0.4, 0.003);
   });
 }
@@ -293,7 +296,8 @@ Tools::Clip Doors() {
   low.LowPass(kRate, 120);
   return Render(kRate, 1, 1.4, [&](double t, double* v) {
     const double n = noise.Next();
-    const double scrape = grind.Step(n) * (0.6 + 0.4 * std::sin(kTau * 13 * t)) * (t < 1.1 ? std::min(1.0, t / 0.1) : 0.0);
+    const double scrape =
+        grind.Step(n) * (0.6 + 0.4 * std::sin(kTau * 13 * t)) * (t < 1.1 ? std::min(1.0, t / 0.1) : 0.0);
     const double h = t - 1.08;
     const double thud = h < 0 ? 0 : (std::sin(kTau * 55 * h) + low.Step(n) * 4) * Strike(h, 0.003, 9);
     v[0] = (scrape * 1.5 + thud) * Envelope(t, 1.4, 0.01);

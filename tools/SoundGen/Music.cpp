@@ -22,8 +22,11 @@ double Hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 // A stereo loop being written: frames beyond its length wrap around to the start.
 class Loop {
  public:
-  Loop(double bpm, int beats) : beat(60.0 / bpm), frames(static_cast<long>(std::lround(beats * 60.0 / bpm * kRate))),
-                                left(frames, 0.0), right(frames, 0.0) {}
+  Loop(double bpm, int beats)
+      : beat(60.0 / bpm),
+        frames(static_cast<long>(std::lround(beats * 60.0 / bpm * kRate))),
+        left(frames, 0.0),
+        right(frames, 0.0) {}
   double Beat() const { return beat; }
 
   // Adds sound(t) for seconds starting at beat `at`, panned -1 (left) .. 1 (right).
@@ -83,7 +86,8 @@ std::function<double(double)> Lyre(double midi, double velocity) {
   const double f = Hz(midi);
   return [=](double t) {
     double out = 0;
-    for (int k = 1; k <= 6; ++k) out += std::sin(kTau * f * k * t) * std::exp(-t * (1.8 + k * 1.6)) / (k * k * 0.6 + 0.4);
+    for (int k = 1; k <= 6; ++k)
+      out += std::sin(kTau * f * k * t) * std::exp(-t * (1.8 + k * 1.6)) / (k * k * 0.6 + 0.4);
     return out * velocity * std::min(1.0, t / 0.002);
   };
 }
@@ -120,7 +124,9 @@ std::function<double(double)> Horn(double midi, double seconds, double velocity)
 }
 
 std::function<double(double)> Kick(double velocity) {
-  return [=](double t) { return std::sin(kTau * (50 * t + 60 * (1 - std::exp(-t * 30)) / 30)) * Strike(t, 0.001, 9) * velocity; };
+  return [=](double t) {
+    return std::sin(kTau * (50 * t + 60 * (1 - std::exp(-t * 30)) / 30)) * Strike(t, 0.001, 9) * velocity;
+  };
 }
 
 // A frame drum: noise through a band-pass, its own seed per hit.
@@ -129,7 +135,8 @@ std::function<double(double)> Drum(double freq, double decay, double velocity, s
   auto band = std::make_shared<Biquad>();
   band->BandPass(kRate, freq, 1.5);
   return [=](double t) {
-    return (band->Step(noise->Next()) * 2.5 + std::sin(kTau * freq * 0.5 * t) * 0.6) * Strike(t, 0.001, decay) * velocity;
+    return (band->Step(noise->Next()) * 2.5 + std::sin(kTau * freq * 0.5 * t) * 0.6) * Strike(t, 0.001, decay) *
+           velocity;
   };
 }
 
@@ -141,8 +148,8 @@ std::function<double(double)> AnvilTap(double velocity) {
 }
 
 struct Chord {
-  double root;                 // midi
-  std::vector<double> tones;   // offsets from the root
+  double root;                // midi
+  std::vector<double> tones;  // offsets from the root
 };
 
 // Broken chords, one note every `step` beats, rising and falling through the chord.
@@ -155,7 +162,8 @@ void Arpeggio(Loop& loop, const std::vector<Chord>& chords, int beatsPerChord, d
       const int count = static_cast<int>(chord.tones.size());
       const int up = n % (2 * count - 2);
       const int index = up < count ? up : 2 * count - 2 - up;
-      loop.Add(c * beatsPerChord + b, 2.5, pan, Lyre(chord.root + octave + chord.tones[index], velocity * (b == 0 ? 1.2 : 1.0)));
+      loop.Add(c * beatsPerChord + b, 2.5, pan,
+               Lyre(chord.root + octave + chord.tones[index], velocity * (b == 0 ? 1.2 : 1.0)));
     }
   }
 }
@@ -164,7 +172,8 @@ void Pads(Loop& loop, const std::vector<Chord>& chords, int beatsPerChord, doubl
   for (std::size_t c = 0; c < chords.size(); ++c) {
     const double seconds = beatsPerChord * loop.Beat() + 0.6;
     for (std::size_t i = 0; i < chords[c].tones.size(); ++i)
-      loop.Add(c * beatsPerChord, seconds, i % 2 ? 0.4 : -0.4, Pad(chords[c].root + chords[c].tones[i], seconds, velocity));
+      loop.Add(c * beatsPerChord, seconds, i % 2 ? 0.4 : -0.4,
+               Pad(chords[c].root + chords[c].tones[i], seconds, velocity));
   }
 }
 
@@ -184,9 +193,23 @@ Tools::Clip MenuTheme() {  // calm, D dorian, a lyre over a slow pad
                                      {46, kMajor}, {48, kMajor}, {45, kMinor}, {50, kMinor}};
   Pads(loop, chords, 8, 0.22);
   Arpeggio(loop, chords, 8, 0.5, 12, 0.35, 0.2);
-  for (std::size_t c = 0; c < chords.size(); ++c) loop.Add(c * 8.0, 8 * loop.Beat(), 0, Bass(chords[c].root - 12, 8 * loop.Beat(), 0.5));
-  Melody(loop, {{0, 2, 74}, {2, 1, 76}, {3, 1, 77}, {4, 3, 76}, {8, 2, 72}, {10, 2, 74}, {12, 4, 69},
-                {16, 2, 77}, {18, 1, 76}, {19, 1, 74}, {20, 4, 72}, {24, 2, 74}, {26, 2, 69}, {28, 4, 74}},
+  for (std::size_t c = 0; c < chords.size(); ++c)
+    loop.Add(c * 8.0, 8 * loop.Beat(), 0, Bass(chords[c].root - 12, 8 * loop.Beat(), 0.5));
+  Melody(loop,
+         {{0, 2, 74},
+          {2, 1, 76},
+          {3, 1, 77},
+          {4, 3, 76},
+          {8, 2, 72},
+          {10, 2, 74},
+          {12, 4, 69},
+          {16, 2, 77},
+          {18, 1, 76},
+          {19, 1, 74},
+          {20, 4, 72},
+          {24, 2, 74},
+          {26, 2, 69},
+          {28, 4, 74}},
          {0, 32}, 0.45, -0.2);
   loop.Echo(0.5);
   return loop.Finish(0.7);
@@ -194,7 +217,8 @@ Tools::Clip MenuTheme() {  // calm, D dorian, a lyre over a slow pad
 
 Tools::Clip ForgeTheme() {  // the forge at work: A phrygian, anvil taps and frame drums
   Loop loop(90, 48);
-  const std::vector<Chord> chords = {{45, kMinor}, {46, kMajor}, {45, kMinor}, {43, kMajor}, {41, kMajor}, {45, kMinor}};
+  const std::vector<Chord> chords = {{45, kMinor}, {46, kMajor}, {45, kMinor},
+                                     {43, kMajor}, {41, kMajor}, {45, kMinor}};
   Pads(loop, chords, 8, 0.15);
   Arpeggio(loop, chords, 8, 0.5, 12, 0.3, 0.3);
   for (int b = 0; b < 48; ++b) {
@@ -203,8 +227,17 @@ Tools::Clip ForgeTheme() {  // the forge at work: A phrygian, anvil taps and fra
     loop.Add(b + 0.0, 0.4, -0.3, Drum(180, 14, b % 4 == 0 ? 0.8 : 0.45, 100 + b));
     if (b % 4 == 2) loop.Add(b + 0.5, 0.3, -0.3, Drum(260, 20, 0.35, 200 + b));
   }
-  Melody(loop, {{0, 1, 69}, {1, 1, 70}, {2, 2, 73}, {4, 1, 74}, {5, 1, 73}, {6, 2, 70}, {8, 4, 69},
-                {12, 1, 72}, {13, 1, 70}, {14, 2, 69}},
+  Melody(loop,
+         {{0, 1, 69},
+          {1, 1, 70},
+          {2, 2, 73},
+          {4, 1, 74},
+          {5, 1, 73},
+          {6, 2, 70},
+          {8, 4, 69},
+          {12, 1, 72},
+          {13, 1, 70},
+          {14, 2, 69}},
          {8, 32}, 0.4, -0.1);
   loop.Echo(0.35);
   return loop.Finish(0.7);
@@ -223,8 +256,8 @@ Tools::Clip LevelTheme() {  // the generated rooms: E minor, driving drums and a
     loop.Add(b + 0.5, 0.2, -0.4, Drum(900, 40, 0.25, 400 + b));
   }
   Arpeggio(loop, chords, 8, 0.25, 24, 0.18, 0.35);
-  Melody(loop, {{0, 1, 76}, {1, 1, 79}, {2, 2, 78}, {4, 1, 76}, {5, 1, 74}, {6, 2, 71}, {8, 3, 72},
-                {11, 1, 74}, {12, 4, 71}},
+  Melody(loop,
+         {{0, 1, 76}, {1, 1, 79}, {2, 2, 78}, {4, 1, 76}, {5, 1, 74}, {6, 2, 71}, {8, 3, 72}, {11, 1, 74}, {12, 4, 71}},
          {16, 48}, 0.45, -0.15);
   loop.Echo(0.3);
   return loop.Finish(0.7);
@@ -243,11 +276,12 @@ Tools::Clip BossTheme() {  // the minotaur: C minor, low horns and a pounding ki
     loop.Add(b, 0.4, 0, Bass(chord.root, 0.35, 0.6));
     if (b % 8 == 0 || b % 8 == 3 || b % 8 == 6) {
       const double seconds = (b % 8 == 6 ? 2 : 1.5) * loop.Beat();
-      for (double tone : chord.tones) loop.Add(b, seconds + 0.1, tone > 5 ? 0.3 : -0.3, Horn(chord.root + 12 + tone, seconds, 0.5));
+      for (double tone : chord.tones)
+        loop.Add(b, seconds + 0.1, tone > 5 ? 0.3 : -0.3, Horn(chord.root + 12 + tone, seconds, 0.5));
     }
   }
-  Melody(loop, {{0, 2, 72}, {2, 2, 73}, {4, 3, 72}, {7, 1, 70}, {8, 4, 67}, {12, 2, 68}, {14, 2, 67}},
-         {16, 48}, 0.5, 0.1);
+  Melody(loop, {{0, 2, 72}, {2, 2, 73}, {4, 3, 72}, {7, 1, 70}, {8, 4, 67}, {12, 2, 68}, {14, 2, 67}}, {16, 48}, 0.5,
+         0.1);
   loop.Echo(0.3);
   return loop.Finish(0.75);
 }

@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "Common/Shapes.h"
 #include "Common/Sound.h"
 
 namespace SoundGen {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTau = 2 * kPi;
+using Tools::kPi;
+using Tools::kTau;
 
 // Renders seconds of sound; frame(t, values) fills one value per channel.
 Tools::Clip Render(int rate, int channels, double seconds, const std::function<void(double, double*)>& frame);

@@ -28,8 +28,8 @@ ZEK::GameObject* AddObject(ZEK::Space* space, const char* name, float x, float y
 // The game camera "camera1": the whole 1920 by 1080 screen, cleared to black.
 ZEK::GameObject* AddGameCamera(ZEK::Space* space);
 // An object with a "Renderable" showing texture (a resource key) at the given size.
-ZEK::GameObject* AddSprite(ZEK::Space* space, const char* name, const std::string& texture, float x, float y,
-                           float z, float width, float height);
+ZEK::GameObject* AddSprite(ZEK::Space* space, const char* name, const std::string& texture, float x, float y, float z,
+                           float width, float height);
 // A sprite over the whole screen; alpha 0 starts it hidden.
 ZEK::GameObject* AddPicture(ZEK::Space* space, const char* name, const std::string& texture, float alpha);
 
