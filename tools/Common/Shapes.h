@@ -7,6 +7,9 @@
 
 namespace Tools {
 
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTau = 2 * kPi;
+
 inline double Circle(double x, double y, double cx, double cy, double r) { return std::hypot(x - cx, y - cy) - r; }
 
 inline double Ring(double x, double y, double cx, double cy, double r, double half) {
@@ -53,14 +56,19 @@ inline double Union(double a, double b) { return std::min(a, b); }
 inline double Cut(double a, double b) { return std::max(a, -b); }
 inline double Intersect(double a, double b) { return std::max(a, b); }
 
-// A repeatable hash of a lattice point, 0..1: the generators' only source of variation.
-inline double Hash(int x, int y, int seed) {
+// A repeatable hash of a lattice point: the generators' only source of variation.
+inline std::uint32_t HashBits(int x, int y, int seed) {
   std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
                     static_cast<std::uint32_t>(seed) * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
-  h ^= h >> 16;
-  return (h & 0xffffffu) / double(0xffffff);
+  return h ^ (h >> 16);
 }
+
+// The hash as 0..1.
+inline double Hash(int x, int y, int seed) { return (HashBits(x, y, seed) & 0xffffffu) / double(0xffffff); }
+
+// The low byte of the hash, 0..255: pixel grain.
+inline int Grain(int x, int y, int seed) { return static_cast<int>(HashBits(x, y, seed) & 0xFFu); }
 
 // Smooth value noise over the lattice, 0..1.
 inline double ValueNoise(double x, double y, int seed) {
@@ -69,6 +77,31 @@ inline double ValueNoise(double x, double y, int seed) {
   const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
   const double a = Hash(ix, iy, seed), b = Hash(ix + 1, iy, seed);
   const double c = Hash(ix, iy + 1, seed), d = Hash(ix + 1, iy + 1, seed);
+  return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
+}
+
+// Value noise summed over octaves (each half as strong, twice as fine), 0..1.
+inline double Fractal(double x, double y, int seed, int octaves) {
+  double sum = 0, weight = 1, total = 0;
+  for (int i = 0; i < octaves; ++i) {
+    sum += ValueNoise(x, y, seed + i * 101) * weight;
+    total += weight;
+    weight *= 0.5;
+    x *= 2;
+    y *= 2;
+  }
+  return sum / total;
+}
+
+// Value noise that repeats every period lattice cells: seamless tiles.
+inline double TiledNoise(double x, double y, int period, int seed) {
+  const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+  const double fx = x - ix, fy = y - iy;
+  const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+  auto at = [&](int i, int j) {
+    return Hash(((i % period) + period) % period, ((j % period) + period) % period, seed);
+  };
+  const double a = at(ix, iy), b = at(ix + 1, iy), c = at(ix, iy + 1), d = at(ix + 1, iy + 1);
   return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
 }
 

@@ -9,63 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Graphics/Components/Camera.h"
+#include "Common/Level/LevelBuilder.h"
 #include "Engine/Graphics/Components/ParticleSystem.h"
-#include "Engine/Graphics/Components/Renderable.h"
 #include "Engine/Graphics/Components/TileMap.h"
-#include "Engine/Json.h"
 #include "Engine/Scene/Scene.h"
-#include "Engine/Scene/TransformComp.h"
 #include "Game/UI/Intros.h"
 #include "Images.h"
 
 namespace {
 
+using Tools::Level::AddGameCamera;
+using Tools::Level::AddObject;
+using Tools::Level::AddPicture;
+using Tools::Level::FreshScene;
+using Tools::Level::WriteScene;
 using ZEK::GameObject;
-using ZEK::json;
 using ZEK::Space;
-
-constexpr float kScreenWidth = 1920.0f, kScreenHeight = 1080.0f;
-
-GameObject* AddObject(Space* space, const char* name, float x, float y, float z, float sx, float sy) {
-  GameObject* object = ZEK::Factory::Get()->Create<GameObject>();
-  object->SetName(name);
-  space->AddChild(object);
-  object->space = space;
-  ZEK::TransformComp* transform = object->AddComponent<ZEK::TransformComp>();
-  transform->SetName("Transform");
-  transform->SetPosition({x, y, z});
-  transform->SetScale({sx, sy});
-  transform->SetRotation(0.0f);
-  return object;
-}
-
-// The game camera: the whole 1920 by 1080 screen, cleared to black.
-void AddGameCamera(Space* space) {
-  GameObject* object = AddObject(space, "camera1", 0, 0, 20, 1, 1);
-  ZEK::Camera* camera = object->AddComponent<ZEK::Camera>();
-  camera->SetName("Camera");
-  camera->SetTransform(object->GetComponent<ZEK::TransformComp>());
-  camera->SetViewport(0, 0, kScreenWidth, kScreenHeight);
-  for (float& c : camera->ClearColor) c = 0.0f;
-  camera->ClearColor[3] = 1.0f;
-}
-
-// A picture over the whole screen; alpha 0 starts it hidden.
-void AddPicture(Space* space, const char* name, const std::string& texture, float alpha) {
-  GameObject* object = AddObject(space, name, 0, 0, 0, kScreenWidth, kScreenHeight);
-  ZEK::Renderable* sprite = object->AddComponent<ZEK::Renderable>();
-  sprite->SetName("Renderable");
-  sprite->SetTextureName(texture);
-  sprite->tint[3] = alpha;
-}
-
-bool WriteScene(const std::string& path) { return ZEK::Scene::Get()->WriteLevelFile(path); }
-
-Space* FreshScene() {
-  ZEK::Scene::Get()->Reset();
-  return ZEK::Scene::Get()->spaces.front();
-}
 
 bool WriteIntro(const std::string& path) {
   Space* main = FreshScene();
@@ -139,44 +98,6 @@ bool WriteTemplate(const std::string& path) {
   return WriteScene(path);
 }
 
-// What the engine holds once it has started (the built-in shaders, then the font atlas
-// and the quad of the editor's start-up) and what every level adds to it. A level's list
-// in this order is what the engine writes back for it, so a run leaves the files as they are.
-const std::vector<std::string> kCommonResources = {
-    ".\\data\\Shaders\\VertexTransform.vert",
-    ".\\data\\Shaders\\Line.frag",
-    ".\\data\\Shaders\\TextureMap.frag",
-    ".\\data\\Shaders\\VertexColor.frag",
-    ".\\data\\Shaders\\Color.frag",
-    ".\\data\\Shaders\\Line.shader",
-    ".\\data\\Shaders\\TextureMap.shader",
-    ".\\data\\Shaders\\VertexColor.shader",
-    ".\\data\\Shaders\\Color.shader",
-    ".\\data\\Fonts\\OpenSans-Regular.png",
-    ".\\data\\Models\\Quad.model",
-    ".\\data\\Shaders\\Font.frag",
-    ".\\data\\Shaders\\Font.shader",
-    ".\\data\\Images\\Default.png",
-    ".\\data\\Images\\PointLight.png",
-};
-
-bool WriteResourceList(const std::string& path, const std::vector<std::string>& images) {
-  json list = json::object();
-  list["name"] = "";
-  list["enabled"] = true;
-  list["uid"] = ZEK::IBase::kNoId;
-  json& names = list["LoadedNames"] = json::array();
-  for (const std::string& p : kCommonResources) names.push_back(json{{"Path", p}});
-  for (const std::string& p : images) names.push_back(json{{"Path", p}});
-  return ZEK::SaveJsonFile(path, list);
-}
-
-bool WriteLevelList(const std::string& path, const std::vector<std::string>& levels) {
-  json list = json::object();
-  for (const std::string& level : levels) list[level] = level;
-  return ZEK::SaveJsonFile(path, list);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -189,15 +110,18 @@ int main(int argc, char** argv) {
   ok = WriteMainMenu(data + "/Levels/MainMenu.json") && ok;
   ok = WriteTemplate(data + "/Levels/DefaultLevel.json") && ok;
   ok = WriteShowcase(data + "/Levels/Showcase.json") && ok;
-  ok = WriteLevelList(data + "/Levels/Main/saved_levels.json",
-                      {"data/Levels/Intro.json", "data/Levels/MainMenu.json", "data/Levels/Showcase.json"}) &&
+  ok = Tools::Level::WriteLevelList(
+           data + "/Levels/Main/saved_levels.json",
+           {"data/Levels/Intro.json", "data/Levels/MainMenu.json", "data/Levels/Showcase.json"}) &&
        ok;
-  ok = WriteResourceList(
+  ok = Tools::Level::WriteResourceList(
            data + "/Levels/Main/Load_Level_Intro.json",
            {".\\data\\Images\\KQLogo.png", ".\\data\\Images\\FmodLogo.png", ".\\data\\Images\\morlLogo.png"}) &&
        ok;
-  ok = WriteResourceList(data + "/Levels/Main/Load_Level_MainMenu.json", {".\\data\\Images\\MainMenuTitle.png"}) && ok;
-  ok = WriteResourceList(
+  ok = Tools::Level::WriteResourceList(data + "/Levels/Main/Load_Level_MainMenu.json",
+                                       {".\\data\\Images\\MainMenuTitle.png"}) &&
+       ok;
+  ok = Tools::Level::WriteResourceList(
            data + "/Levels/Main/Load_Level_Showcase.json",
            {".\\data\\Images\\TileStone.png", ".\\data\\Images\\TileGrass.png", ".\\data\\Images\\TileDirt.png",
             ".\\data\\Images\\TileWater.png", ".\\data\\Images\\TileEdge.png", ".\\data\\Images\\ParticleSpark.png",

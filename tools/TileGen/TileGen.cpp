@@ -4,47 +4,34 @@
 // (ParticleSpark, ParticleSmoke) that take their colour from the tint.
 // Deterministic: the same bytes on every run. Usage: TileGen [output folder],
 // default "data/Images".
-#include <stb/stb_image_write.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <string>
-#include <vector>
+
+#include "Common/Canvas.h"
+#include "Common/Files.h"
+#include "Common/Shapes.h"
 
 namespace {
 
 constexpr int kTile = 64;
 constexpr int kSprite = 32;
 
+using Tools::Grain;
+
 struct Rgba {
   int r, g, b, a;
 };
 
-// A small integer hash: grain that does not depend on any library's generator.
-int Noise(int x, int y, int seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
-                    static_cast<std::uint32_t>(seed) * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return static_cast<int>((h ^ (h >> 16)) & 0xFF);
-}
-
 Rgba Shade(Rgba base, int amount) { return {base.r + amount, base.g + amount, base.b + amount, base.a}; }
 
 bool Write(const std::string& path, int size, const std::function<Rgba(int, int)>& pixel) {
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size) * size * 4);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const Rgba c = pixel(x, y);
-      std::uint8_t* p = &bytes[(static_cast<std::size_t>(y) * size + x) * 4];
-      const int channels[4] = {c.r, c.g, c.b, c.a};
-      for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(std::clamp(channels[i], 0, 255));
-    }
-  if (stbi_write_png(path.c_str(), size, size, 4, bytes.data(), size * 4)) return true;
-  std::fprintf(stderr, "TileGen: could not write %s\n", path.c_str());
-  return false;
+  const Tools::Canvas canvas = Tools::Canvas::FromPixels(size, size, [&](int x, int y) {
+    const Rgba c = pixel(x, y);
+    return Tools::Rgba8(c.r, c.g, c.b, c.a);
+  });
+  return Tools::WriteFile(path, canvas.EncodePng());
 }
 
 // Offset rows of rounded cobbles with dark mortar between them.
@@ -55,30 +42,30 @@ Rgba Stone(int x, int y) {
   const bool mortar = u < 1 || v < 1 || (u == 15 && v == 15);
   if (mortar) return {58, 56, 60, 255};
   const int stone = shifted / 16 + row * 7;
-  const int tone = (Noise(stone, row, 3) % 30) - 15;
-  return Shade({128, 126, 130, 255}, tone + Noise(x, y, 4) % 12 - 6 - (u > 12 || v > 12 ? 14 : 0));
+  const int tone = (Grain(stone, row, 3) % 30) - 15;
+  return Shade({128, 126, 130, 255}, tone + Grain(x, y, 4) % 12 - 6 - (u > 12 || v > 12 ? 14 : 0));
 }
 
 Rgba Grass(int x, int y) {
-  const int blade = Noise(x, y / 3, 5) > 200 ? 28 : 0;
-  return Shade({62, 132, 48, 255}, Noise(x, y, 6) % 24 - 12 + blade);
+  const int blade = Grain(x, y / 3, 5) > 200 ? 28 : 0;
+  return Shade({62, 132, 48, 255}, Grain(x, y, 6) % 24 - 12 + blade);
 }
 
 Rgba Dirt(int x, int y) {
-  const bool pebble = Noise(x / 3, y / 3, 7) > 236;
-  if (pebble) return Shade({150, 138, 120, 255}, Noise(x, y, 8) % 16);
-  return Shade({118, 82, 52, 255}, Noise(x, y, 9) % 26 - 13);
+  const bool pebble = Grain(x / 3, y / 3, 7) > 236;
+  if (pebble) return Shade({150, 138, 120, 255}, Grain(x, y, 8) % 16);
+  return Shade({118, 82, 52, 255}, Grain(x, y, 9) % 26 - 13);
 }
 
 Rgba Water(int x, int y) {
   const double wave = std::sin((x + 2.0 * std::sin(y * 0.39)) * 0.294) * std::sin(y * 0.196);
   const int light = static_cast<int>(std::lround(wave * 28.0));
-  return Shade({38, 92, 168, 255}, light + Noise(x, y, 10) % 8);
+  return Shade({38, 92, 168, 255}, light + Grain(x, y, 10) % 8);
 }
 
 // Stone with a grass border along its top: turning it shows the tile's orientation.
 Rgba Edge(int x, int y) {
-  const int border = 12 + Noise(x, 0, 11) % 5;
+  const int border = 12 + Grain(x, 0, 11) % 5;
   return y >= kTile - border ? Grass(x, y) : Stone(x, y);
 }
 
@@ -94,7 +81,7 @@ Rgba Smoke(int x, int y) {
   const double centre = (kSprite - 1) / 2.0;
   const double d = std::hypot(x - centre, y - centre) / (kSprite / 2.0);
   const double puff = std::clamp(1.0 - d, 0.0, 1.0);
-  const double grain = 0.7 + 0.3 * (Noise(x / 2, y / 2, 12) / 255.0);
+  const double grain = 0.7 + 0.3 * (Grain(x / 2, y / 2, 12) / 255.0);
   return {255, 255, 255, static_cast<int>(std::lround(200.0 * puff * grain))};
 }
 

@@ -1,0 +1,261 @@
+// The forge: anvil, hammer, fire pit, bellows, the weapon rack and the three
+// weapon displays, the upgrade pictures and their price cards, the clouds, the
+// backdrop and the three layers of the scrolling set piece (start, a middle that
+// repeats upwards, end). Warm sandstone in ember light.
+#include <vector>
+
+#include "Art.h"
+#include "Common/Look.h"
+#include "Common/Shapes.h"
+
+namespace ArtGen {
+
+namespace {
+
+using namespace Tools;
+
+const Colour kIron = Hex(0x4A4E57), kWoodDark = Hex(0x5A3A1F), kLeather = Hex(0x7A4B2C);
+
+Canvas Blank(int w, int h) { return Canvas(w, h, Colour{0, 0, 0, 0}); }
+
+bool Props(const std::string& folder) {
+  Canvas anvil = Blank(220, 140);
+  PaintGroundShadow(anvil, 0, -0.42, 0.6, 0.06, 0.5);
+  PaintCel(
+      anvil, [](double x, double y) { return Box(x, y, 0, -0.28, 0.2, 0.14); }, kWoodDark);
+  PaintCel(
+      anvil,
+      [](double x, double y) {
+        return std::min({Box(x, y, 0.05, 0.2, 0.42, 0.09), Triangle(x, y, -0.37, 0.29, -0.37, 0.11, -0.72, 0.27),
+                         Box(x, y, 0.03, 0.02, 0.12, 0.12)});
+      },
+      kIron);
+  bool ok = Save(folder, "Anvil.png", anvil);
+
+  Canvas hammer = Blank(120, 60);
+  PaintCel(
+      hammer, [](double x, double y) { return Capsule(x, y, -0.85, -0.05, 0.5, -0.05, 0.06); }, kWoodDark);
+  PaintCel(
+      hammer, [](double x, double y) { return RoundBox(x, y, 0.55, 0.0, 0.15, 0.3, 0.04); }, kIron);
+  ok = Save(folder, "Hammer.png", hammer) && ok;
+
+  Canvas pit = Blank(260, 180);
+  PaintGroundShadow(pit, 0, -0.33, 0.7, 0.12, 0.5);
+  PaintCel(
+      pit, [](double x, double y) { return Ellipse(x, y, 0, -0.12, 0.66, 0.24); }, Hex(0x8A7A66));
+  pit.PaintWith([](double x, double y) { return Ellipse(x, y, 0, -0.1, 0.52, 0.15); },
+                [](double x, double y) {
+                  const double heat = Fractal(x * 12, y * 12, 8, 3);
+                  return Mix(Hex(0x3A0E05), Hex(0xFFB347), std::clamp(heat * 1.6 - 0.4 - std::fabs(x) * 0.6, 0.0, 1.0));
+                },
+                Region{0, -0.1, 0.53, 0.16});
+  for (int i = 0; i < 9; ++i) {
+    const double a = i / 9.0 * kTau;
+    PaintCel(
+        pit,
+        [=](double x, double y) { return Ellipse(x, y, std::cos(a) * 0.58, -0.12 + std::sin(a) * 0.2, 0.09, 0.06); },
+        Shade(Hex(0x8A7A66), (i % 3) * -0.08), CelStyle{0.15, 0.3, 0.02, 2, true});
+  }
+  ok = Save(folder, "FirePit.png", pit) && ok;
+
+  Canvas bellows = Blank(180, 120);
+  PaintCel(
+      bellows, [](double x, double y) { return Triangle(x, y, -0.6, 0.3, -0.6, -0.3, 0.45, 0); }, kLeather);
+  PaintCel(
+      bellows, [](double x, double y) { return Capsule(x, y, -0.68, 0.32, 0.3, 0.05, 0.035); }, kWoodDark);
+  PaintCel(
+      bellows, [](double x, double y) { return Capsule(x, y, -0.68, -0.32, 0.3, -0.05, 0.035); }, kWoodDark);
+  PaintCel(
+      bellows, [](double x, double y) { return Capsule(x, y, 0.3, 0, 0.68, 0, 0.04); }, Palette::kBronze);
+  ok = Save(folder, "Bellows.png", bellows) && ok;
+
+  Canvas rack = Blank(260, 220);
+  for (double x0 : {-0.45, 0.45})
+    PaintCel(
+        rack, [=](double x, double y) { return Box(x, y, x0, -0.02, 0.03, 0.44); }, kWoodDark);
+  for (double y0 : {0.28, -0.18})
+    PaintCel(
+        rack, [=](double x, double y) { return Box(x, y, 0, y0, 0.52, 0.03); }, kWoodDark);
+  for (int i = -2; i <= 2; ++i)
+    rack.Paint([=](double x, double y) { return Circle(x, y, i * 0.18, 0.28, 0.018); }, Palette::kBronze);
+  return Save(folder, "WeaponRack.png", rack) && ok;
+}
+
+void Sword(Canvas& c, double s) {
+  PaintCel(
+      c, [=](double x, double y) { return Triangle(x, y, -0.06 * s, -0.12 * s, 0.06 * s, -0.12 * s, 0, 0.48 * s); },
+      Palette::kSteel);
+  PaintCel(
+      c, [=](double x, double y) { return Box(x, y, 0, -0.14 * s, 0.17 * s, 0.025 * s); }, Palette::kBronze);
+  PaintCel(
+      c, [=](double x, double y) { return Capsule(x, y, 0, -0.18 * s, 0, -0.36 * s, 0.035 * s); }, kLeather);
+  PaintCel(
+      c, [=](double x, double y) { return Circle(x, y, 0, -0.41 * s, 0.05 * s); }, Palette::kBronze);
+}
+
+void Shield(Canvas& c, double s) {
+  PaintCel(
+      c, [=](double x, double y) { return Circle(x, y, 0, 0, 0.46 * s); }, Palette::kBronze);
+  c.Paint([=](double x, double y) { return Ring(x, y, 0, 0, 0.36 * s, 0.025 * s); }, Shade(Palette::kBronze, -0.35));
+  PaintCel(
+      c, [=](double x, double y) { return Circle(x, y, 0, 0, 0.2 * s); }, Palette::kTunicBlue);
+  c.Paint([=](double x, double y) { return Circle(x, y, 0, 0, 0.08 * s); }, Palette::kCrest);
+}
+
+void Flail(Canvas& c, double s) {
+  PaintCel(
+      c, [=](double x, double y) { return Capsule(x, y, -1.05 * s, 0, -0.35 * s, 0, 0.07 * s); }, kWoodDark);
+  for (int i = 0; i < 4; ++i)
+    c.Paint([=](double x, double y) { return Ring(x, y, (-0.25 + i * 0.14) * s, 0, 0.06 * s, 0.018 * s); }, kIron);
+  PaintCel(
+      c,
+      [=](double x, double y) {
+        double d = Circle(x, y, 0.62 * s, 0, 0.26 * s);
+        for (int k = 0; k < 8; ++k) {
+          const double a = k / 8.0 * kTau;
+          d = std::min(d, Triangle(x, y, (0.62 + std::cos(a + 0.3) * 0.2) * s, std::sin(a + 0.3) * 0.2 * s,
+                                   (0.62 + std::cos(a - 0.3) * 0.2) * s, std::sin(a - 0.3) * 0.2 * s,
+                                   (0.62 + std::cos(a) * 0.4) * s, std::sin(a) * 0.4 * s));
+        }
+        return d;
+      },
+      kIron);
+}
+
+bool Weapons(const std::string& folder, const Font& font) {
+  Canvas sword = Blank(50, 115);
+  Sword(sword, 1.0);
+  bool ok = Save(folder, "WeaponSword.png", sword);
+  Canvas flail = Blank(115, 50);
+  Flail(flail, 0.9);
+  ok = Save(folder, "WeaponFlail.png", flail) && ok;
+  Canvas shield = Blank(90, 90);
+  Shield(shield, 1.0);
+  ok = Save(folder, "WeaponShield.png", shield) && ok;
+
+  // Upgrade pictures: the kind's mark on a bronze medallion with a rising arrow.
+  auto medallion = [&](const std::string& file, const std::function<void(Canvas&)>& mark) {
+    Canvas c = Blank(120, 120);
+    PaintCel(
+        c, [](double x, double y) { return Circle(x, y, 0, 0, 0.45); }, Palette::kUmber);
+    c.Paint([](double x, double y) { return Ring(x, y, 0, 0, 0.43, 0.02); }, Palette::kGold);
+    mark(c);
+    PaintCel(
+        c,
+        [](double x, double y) {
+          return std::min(Triangle(x, y, 0.2, 0.0, 0.44, 0.0, 0.32, 0.2), Box(x, y, 0.32, -0.1, 0.05, 0.11));
+        },
+        Hex(0x6BD35A), CelStyle{0.25, 0.3, 0.04, 2, true});
+    return Save(folder, file, c);
+  };
+  ok = medallion("UpgradeWeapon.png", [](Canvas& c) { Sword(c, 0.75); }) && ok;
+  ok = medallion("UpgradeHeart.png",
+                 [](Canvas& c) {
+                   PaintCel(
+                       c,
+                       [](double x, double y) {
+                         return std::min({Circle(x, y, -0.1, 0.06, 0.12), Circle(x, y, 0.1, 0.06, 0.12),
+                                          Triangle(x, y, -0.22, 0.02, 0.22, 0.02, 0, -0.24)});
+                       },
+                       Hex(0xD12C3C));
+                 }) &&
+       ok;
+  ok = medallion("UpgradeArrow.png",
+                 [](Canvas& c) {
+                   PaintCel(
+                       c, [](double x, double y) { return Capsule(x, y, -0.26, -0.2, 0.16, 0.2, 0.025); },
+                       Hex(0x8A5A32));
+                   PaintCel(
+                       c, [](double x, double y) { return Triangle(x, y, 0.1, 0.24, 0.22, 0.12, 0.26, 0.28); },
+                       Palette::kSteel);
+                 }) &&
+       ok;
+
+  // Price cards: a parchment card with the kind's name; the price is a text drawn over it.
+  for (const auto& [file, text] : std::vector<std::pair<const char*, const char*>>{
+           {"PriceCard_Weapon.png", "WEAPON"}, {"PriceCard_Heart.png", "HEALTH"}, {"PriceCard_Arrow.png", "BOLTS"}}) {
+    Canvas c = Blank(160, 100);
+    PaintCel(
+        c, [](double x, double y) { return RoundBox(x, y, 0, 0, 0.74, 0.45, 0.06); }, Hex(0xE6D3A8),
+        CelStyle{0.08, 0.2, 0.05, 3, true});
+    Label(c, font, text, 80, 28, 16, 140, Hex(0x5A3A1F), 0.0);
+    c.Paint([](double x, double y) { return Box(x, y, 0, 0.1, 0.6, 0.008); }, Hex(0x8A6A3F));
+    ok = Save(folder, file, c) && ok;
+  }
+  return ok;
+}
+
+bool Clouds(const std::string& folder) {
+  bool ok = true;
+  for (int n = 1; n <= 3; ++n) {
+    Canvas c = Blank(420, 180);
+    const Distance cloud = [n](double x, double y) {
+      double d = Box(x, y, 0, -0.18, 0.85, 0.1) - 0.08;
+      for (int i = 0; i < 5; ++i) {
+        const double cx = -0.75 + i * 0.37 + 0.08 * (Hash(i, n, 3) - 0.5);
+        d = std::min(d, Circle(x, y, cx, -0.05 + 0.12 * Hash(i, n, 4), 0.16 + 0.12 * Hash(i, n, 5)));
+      }
+      return d;
+    };
+    PaintCel(c, cloud, Hex(0xF2E6D8), CelStyle{0.05, 0.14, 0.08, 2, true});
+    ok = Save(folder, "Cloud" + std::to_string(n) + ".png", c) && ok;
+  }
+  return ok;
+}
+
+// Rock strata seen across a shaft: bands that repeat every `period` pixels of height, lit by ember light below.
+Colour Strata(double x, double y, double period, int seed) {
+  const double band = TiledNoise(x * 0.004, y / period * 8, 8, seed);
+  const double grain = TiledNoise(x * 0.03, y / period * 40, 40, seed + 1);
+  const double side = std::clamp(std::fabs(x - 960) / 960.0, 0.0, 1.0);
+  Colour c = Mix(Hex(0x3B2A1E), Palette::kSandstone, 0.25 + band * 0.45 + grain * 0.1);
+  return Mix(Shade(c, -0.55), c, 0.35 + side * 0.65);
+}
+
+bool Backdrops(const std::string& folder) {
+  const int w = 1920, h = 1080;
+  bool ok =
+      Save(folder, "ScrollCentral.png", Canvas::FromPixels(w, h, [&](int x, int y) { return Strata(x, y, h, 60); }));
+  // The start: the forge's floor edge at the bottom over the strata; the end: a gate of light at the top.
+  ok =
+      Save(folder, "ScrollStart.png",
+           Canvas::FromPixels(w, h,
+                              [&](int x, int y) {
+                                if (y > 760)
+                                  return Shade(Palette::kSandstone, -0.15 - (y - 760) / 1600.0 + (y < 772 ? 0.2 : 0.0));
+                                return Strata(x, y, h, 60);
+                              })) &&
+      ok;
+  ok = Save(folder, "ScrollEnd.png",
+            Canvas::FromPixels(w, h,
+                               [&](int x, int y) {
+                                 const double gate = std::hypot((x - 960) / 420.0, (y - 300) / 300.0);
+                                 const Colour rock = Strata(x, y, h, 60);
+                                 return gate < 1 ? Mix(Hex(0xFFE0A0), rock, std::pow(gate, 3)) : rock;
+                               })) &&
+       ok;
+  ok = Save(folder, "ForgeBackdrop.png",
+            Canvas::FromPixels(w, h,
+                               [&](int x, int y) {
+                                 const int course = y / 90, block = (x + (course % 2) * 80) / 160;
+                                 const int u = (x + (course % 2) * 80) % 160, v = y % 90;
+                                 Colour c = Shade(Palette::kSandstone, (Hash(block, course, 61) - 0.5) * 0.12 - 0.25);
+                                 if (u < 3 || v < 3) c = Hex(0x5A4028);
+                                 const double glow =
+                                     std::clamp(1.0 - std::hypot((x - 960) / 1100.0, (y - 1000) / 700.0), 0.0, 1.0);
+                                 return Mix(Shade(c, -0.45), Mix(c, Palette::kEmberLight, 0.25), glow);
+                               })) &&
+       ok;
+  return ok;
+}
+
+}  // namespace
+
+bool WriteForge(const std::string& folder, const Font& font) {
+  bool ok = Props(folder);
+  ok = Weapons(folder, font) && ok;
+  ok = Clouds(folder) && ok;
+  return Backdrops(folder) && ok;
+}
+
+}  // namespace ArtGen

@@ -1,0 +1,102 @@
+#include "LevelBuilder.h"
+
+#include "Engine/Graphics/Components/Camera.h"
+#include "Engine/Graphics/Components/Renderable.h"
+#include "Engine/Json.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/TransformComp.h"
+
+namespace Tools::Level {
+
+using ZEK::GameObject;
+using ZEK::json;
+using ZEK::Space;
+
+std::string ImageKey(const std::string& file) { return ".\\data\\Images\\" + file; }
+std::string SoundKey(const std::string& file) { return ".\\data\\Sounds\\" + file; }
+
+Space* FreshScene() {
+  ZEK::Scene::Get()->Reset();
+  return ZEK::Scene::Get()->spaces.front();
+}
+
+GameObject* AddObject(Space* space, const char* name, float x, float y, float z, float sx, float sy) {
+  GameObject* object = ZEK::Factory::Get()->Create<GameObject>();
+  object->SetName(name);
+  space->AddChild(object);
+  object->space = space;
+  ZEK::TransformComp* transform = object->AddComponent<ZEK::TransformComp>();
+  transform->SetName("Transform");
+  transform->SetPosition({x, y, z});
+  transform->SetScale({sx, sy});
+  transform->SetRotation(0.0f);
+  return object;
+}
+
+GameObject* AddGameCamera(Space* space) {
+  GameObject* object = AddObject(space, "camera1", 0, 0, 20, 1, 1);
+  ZEK::Camera* camera = object->AddComponent<ZEK::Camera>();
+  camera->SetName("Camera");
+  camera->SetTransform(object->GetComponent<ZEK::TransformComp>());
+  camera->SetViewport(0, 0, kScreenWidth, kScreenHeight);
+  for (float& c : camera->ClearColor) c = 0.0f;
+  camera->ClearColor[3] = 1.0f;
+  return object;
+}
+
+GameObject* AddSprite(Space* space, const char* name, const std::string& texture, float x, float y, float z,
+                      float width, float height) {
+  GameObject* object = AddObject(space, name, x, y, z, width, height);
+  ZEK::Renderable* sprite = object->AddComponent<ZEK::Renderable>();
+  sprite->SetName("Renderable");
+  sprite->SetTextureName(texture);
+  return object;
+}
+
+GameObject* AddPicture(Space* space, const char* name, const std::string& texture, float alpha) {
+  GameObject* object = AddSprite(space, name, texture, 0, 0, 0, kScreenWidth, kScreenHeight);
+  object->GetComponent<ZEK::Renderable>()->tint[3] = alpha;
+  return object;
+}
+
+bool WriteScene(const std::string& path) { return ZEK::Scene::Get()->WriteLevelFile(path); }
+
+const std::vector<std::string>& CommonResources() {
+  static const std::vector<std::string> kCommon = {
+      ".\\data\\Shaders\\VertexTransform.vert",
+      ".\\data\\Shaders\\Line.frag",
+      ".\\data\\Shaders\\TextureMap.frag",
+      ".\\data\\Shaders\\VertexColor.frag",
+      ".\\data\\Shaders\\Color.frag",
+      ".\\data\\Shaders\\Line.shader",
+      ".\\data\\Shaders\\TextureMap.shader",
+      ".\\data\\Shaders\\VertexColor.shader",
+      ".\\data\\Shaders\\Color.shader",
+      ".\\data\\Fonts\\OpenSans-Regular.png",
+      ".\\data\\Models\\Quad.model",
+      ".\\data\\Shaders\\Font.frag",
+      ".\\data\\Shaders\\Font.shader",
+      ".\\data\\Images\\Default.png",
+      ".\\data\\Images\\PointLight.png",
+  };
+  return kCommon;
+}
+
+bool WriteResourceList(const std::string& path, const std::vector<std::string>& extra) {
+  json list = json::object();
+  list["name"] = "";
+  list["enabled"] = true;
+  list["uid"] = ZEK::IBase::kNoId;
+  json& names = list["LoadedNames"] = json::array();
+  for (const std::string& p : CommonResources()) names.push_back(json{{"Path", p}});
+  for (const std::string& p : extra) names.push_back(json{{"Path", p}});
+  return ZEK::SaveJsonFile(path, list);
+}
+
+bool WriteLevelList(const std::string& path, const std::vector<std::string>& levels) {
+  json list = json::object();
+  for (const std::string& level : levels) list[level] = level;
+  return ZEK::SaveJsonFile(path, list);
+}
+
+}  // namespace Tools::Level

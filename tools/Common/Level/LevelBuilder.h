@@ -1,0 +1,46 @@
+#pragma once
+// Builds levels through the engine's own objects, so a generated file is exactly
+// what the engine writes when it saves the level: objects with a transform,
+// the game camera, sprites and full-screen pictures, the scene written with
+// Scene::WriteLevelFile, and the per-level resource list and level list.
+// Objects belong to their space, spaces to the Scene; FreshScene resets it.
+// Every write is atomic and answers false (one console line) on failure.
+#include <string>
+#include <vector>
+
+namespace ZEK {
+class GameObject;
+class Space;
+}  // namespace ZEK
+
+namespace Tools::Level {
+
+constexpr float kScreenWidth = 1920.0f, kScreenHeight = 1080.0f;
+
+// ".\data\Images\<file>", the form resource keys and texture names take.
+std::string ImageKey(const std::string& file);
+std::string SoundKey(const std::string& file);
+
+// Resets the scene and answers its first space, "Main".
+ZEK::Space* FreshScene();
+// A named top-level object of space with a "Transform" at (x, y, z), world scale (sx, sy).
+ZEK::GameObject* AddObject(ZEK::Space* space, const char* name, float x, float y, float z, float sx, float sy);
+// The game camera "camera1": the whole 1920 by 1080 screen, cleared to black.
+ZEK::GameObject* AddGameCamera(ZEK::Space* space);
+// An object with a "Renderable" showing texture (a resource key) at the given size.
+ZEK::GameObject* AddSprite(ZEK::Space* space, const char* name, const std::string& texture, float x, float y, float z,
+                           float width, float height);
+// A sprite over the whole screen; alpha 0 starts it hidden.
+ZEK::GameObject* AddPicture(ZEK::Space* space, const char* name, const std::string& texture, float alpha);
+
+bool WriteScene(const std::string& path);
+
+// What the engine holds once it has started (built-in shaders, the font atlas, the
+// quad) and every level keeps; a list in this order is what the engine writes back.
+const std::vector<std::string>& CommonResources();
+// The level's resource list: the common resources, then extra (resource keys) in order.
+bool WriteResourceList(const std::string& path, const std::vector<std::string>& extra);
+// The level list: every path mapped to itself.
+bool WriteLevelList(const std::string& path, const std::vector<std::string>& levels);
+
+}  // namespace Tools::Level
