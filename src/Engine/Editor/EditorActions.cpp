@@ -38,11 +38,6 @@ constexpr AssetFolder kAssetFolders[] = {
     {".anim", ".\\data\\Spine\\"},
 };
 
-Space* FirstSpace() {
-  Scene* scene = Scene::Get();
-  return scene->spaces.empty() ? nullptr : scene->spaces.front();
-}
-
 // Whether the level list file on disk names path; a missing or broken file names nothing.
 bool ListFileNames(const std::string& path) {
   std::string text;
@@ -126,7 +121,7 @@ void LoadLevelForEditing(GameEditor& editor, const std::string& entry) {
   LogicSystem::Get()->RemoveAll();
   Scene::Get()->Reset();
   editor.LoadLevel(entry);
-  editor.currentSpace = FirstSpace();
+  editor.currentSpace = Scene::Get()->FirstSpace();
   editor.selection = editor.clipboard = nullptr;
   editor.pickedObjects.clear();
   editor.RebuildObjectList();
@@ -145,8 +140,8 @@ void StartPlay(GameEditor& editor) {
     space->SetVisible(true);
     space->QueueLights();
   }
-  editor.MoveQueuedLights();
-  editor.LinkLevelCameras();
+  Levels::MoveQueuedLights(editor);
+  Levels::LinkLevelCameras();
   AudioManager::Get()->ResumeAll();
   LogicSystem::Get()->StartLevel();
 }
@@ -169,7 +164,7 @@ bool DeleteSpace(GameEditor& editor, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= scene->spaces.size()) return false;
   const std::string name = scene->spaces[static_cast<std::size_t>(index)]->name;
   Space* space = scene->FindSpace(name.c_str());
-  if (name == "Main" || !space || space == editor.currentSpace || space == FirstSpace() ||
+  if (name == "Main" || !space || space == editor.currentSpace || space == Scene::Get()->FirstSpace() ||
       (editor.currentSpace && editor.currentSpace->name == name))
     return false;
   std::erase(scene->spaces, space);

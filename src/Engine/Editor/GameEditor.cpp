@@ -92,6 +92,14 @@ GameEditor::~GameEditor() {
 
 std::string GameEditor::GetCurrentLevelName() const { return FilePath(levelPath.c_str()).name; }
 
+// The level flow does the work (Engine/Levels/LevelFlow.h).
+void GameEditor::LoadLevel(const std::string& path) { Levels::LoadLevel(*this, path); }
+bool GameEditor::SaveLevel(const std::string& listEntry) { return Levels::SaveLevel(*this, listEntry); }
+bool GameEditor::CreateLevel(const std::string& path) { return Levels::CreateLevel(*this, path); }
+void GameEditor::RequestLevelChange(const std::string& path) { Levels::RequestLevelChange(*this, path); }
+void GameEditor::ChangeLevel(const std::string& path) { Levels::ChangeLevel(*this, path); }
+void GameEditor::SetPaused(bool pause) { Levels::SetPaused(*this, pause); }
+
 // ---------------------------------------------------------------------------
 // Start-up
 // ---------------------------------------------------------------------------
@@ -114,7 +122,7 @@ void GameEditor::Reset() {
   translateMode = true;
   zoom = 0.0f;
   ui = EditorUI();
-  LoadLevelList();
+  Levels::LoadLevelList(*this);
 
   ReplaceFont(new ZKGfxFont());
   BakeGameFont(font);  // a missing font file leaves it empty and the atlas file alone
@@ -177,7 +185,7 @@ void GameEditor::UpdatePlay() {
   const GameHooks& hooks = GetGameHooks();
   const bool menuCursor = (IsMenuLevel(GetCurrentLevelName()) || paused) && CallHook(hooks.buttonsWantMouse);
   ShowSystemCursor(menuCursor);
-  FollowGameCamera();
+  Levels::FollowGameCamera(*this);
   if (changePending) {
     changePending = false;
     ChangeLevel(pendingLevelPath);
@@ -221,21 +229,6 @@ void GameEditor::UpdateEditorCamera() {
   editorCamera->viewrectX = viewX;
   editorCamera->viewrectY = width != 0.0f ? viewX * height / width : viewX;
   editorCamera->UpdateMatrices();
-}
-
-void GameEditor::FollowGameCamera() {
-  if (!lightCamera || !gameCamera || !gameCamera->GetOwner()) return;
-  TransformComp* source = gameCamera->GetTransform();
-  if (!source) return;
-  lightCamera->SetPosition({source->world.position.x, source->world.position.y, source->world.translation.z});
-  if (TransformComp* target = lightCamera->GetTransform()) target->local.rotation = source->local.rotation;
-  lightCamera->viewrectX = gameCamera->viewrectX;
-  lightCamera->viewrectY = gameCamera->viewrectY;
-  lightCamera->ViewportLeft = gameCamera->ViewportLeft;
-  lightCamera->ViewportRight = gameCamera->ViewportRight;
-  lightCamera->ViewportBottom = gameCamera->ViewportBottom;
-  lightCamera->ViewportTop = gameCamera->ViewportTop;
-  lightCamera->UpdateMatrices();
 }
 
 // ---------------------------------------------------------------------------
@@ -297,7 +290,7 @@ void GameEditor::Free() {
   ReplaceFont(nullptr);
   // A level that has no file (the editor's start on a missing level) has no list to keep.
   if (FileExists(levelPath)) ResourceManager::Get()->SaveLevelResources(GetCurrentLevelName());
-  SaveLevelList();
+  Levels::SaveLevelList(*this);
 }
 
 // ---------------------------------------------------------------------------

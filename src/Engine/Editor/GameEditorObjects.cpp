@@ -36,13 +36,20 @@ void GameEditor::AppendChildrenToObjectList(GameObject* object) {
   }
 }
 
+void GameEditor::ListTree(Space* space) {
+  objectList.clear();
+  if (space) objectList = space->children;
+  objectCount = static_cast<int>(objectList.size());
+  for (std::size_t i = 0; i < objectList.size(); ++i) AppendChildrenToObjectList(objectList[i]);
+}
+
 void GameEditor::RebuildObjectList() {
   ListTree(currentSpace);
   Scene* scene = Scene::Get();
   for (Space* space : scene->GetSpaces())
     for (GameObject* object : objectList)
       if (object->space == space) space->RegisterObject(object);
-  FindFirstCamera();
+  Levels::FindFirstCamera(*this);
   for (GameObject* object : objectList) object->SetEnabled(playing);
   for (Space* space : scene->GetSpaces()) space->Start();
 }
