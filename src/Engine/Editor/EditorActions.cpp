@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "Engine/Archetypes/ArchetypeManager.h"
 #include "Engine/Audio/AudioManager.h"
 #include "Engine/Core/Diagnostics.h"
 #include "Engine/Core/GameHooks.h"
@@ -181,6 +182,43 @@ bool DeleteSpace(GameEditor& editor, int index) {
   delete space;
   editor.ui.consoleMessages.push_back("Space " + name + " deleted");
   return true;
+}
+
+namespace {
+
+void SetSpaceOfTree(GameObject* object, Space* space) {
+  object->space = space;
+  for (GameObject* child : object->children) SetSpaceOfTree(child, space);
+}
+
+}  // namespace
+
+GameObject* InstantiateArchetype(GameEditor& editor, const std::string& name) {
+  GameObject* object = ArchetypeManager::Get()->Instantiate(editor.currentSpace, name);
+  if (!object) return nullptr;
+  SetSpaceOfTree(object, editor.currentSpace);
+  TransformComp* transform = object->GetComponent<TransformComp>();
+  if (transform && editor.editorTransform) {
+    const Vector3& at = editor.editorTransform->local.translation;
+    transform->local.position = {at.x, at.y};
+    transform->local.translation.x = at.x;
+    transform->local.translation.y = at.y;
+  }
+  editor.AppendTreeToObjectList(object);
+  object->Start();
+  editor.ui.archetypeListOpen = false;
+  return object;
+}
+
+bool SaveSelectionAsArchetype(GameEditor& editor) {
+  GameObject* selection = editor.selection;
+  if (!selection) return false;
+  const std::string name = selection->name;
+  const bool saved = ArchetypeManager::Get()->SaveArchetype(name, selection);
+  editor.ui.consoleMessages.push_back(
+      saved ? "Archetype " + name + " saved"
+            : "Archetype Error: " + name + " was not saved (names may not be empty or hold '/', '\\' or \"..\")");
+  return saved;
 }
 
 bool ReparentObject(GameObject* dragged, GameObject* target) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "Engine/Archetypes/ArchetypeManager.h"
 #include "Engine/Core/Diagnostics.h"
 #include "Engine/Core/FRC.h"
 #include "Engine/Core/GameHooks.h"
@@ -73,6 +74,15 @@ GameEditor::GameEditor() {
   SetLightQueueHook([](GameObject* object) {
     if (instance && object) instance->lightQueue.push_back(object);
   });
+  Space::SetDestroyHook([](GameObject* object) {
+    if (instance) instance->ForgetTree(object);
+  });
+  // "Save archetype" reads the instances of the edited space again; their new children are listed.
+  ArchetypeManager* archetypes = ArchetypeManager::Get();
+  archetypes->currentSpace = [] { return instance ? instance->currentSpace : nullptr; };
+  archetypes->onChildAttached = [](GameObject* child) {
+    if (instance) instance->AppendTreeToObjectList(child);
+  };
   Graphics* graphics = Graphics::Get();
   graphics->isPlaying = [] { return instance && instance->playing; };
   graphics->isMapExpanded = [] { return CallHook(GetGameHooks().mapExpanded); };
@@ -84,6 +94,9 @@ GameEditor::~GameEditor() {
   if (instance != this) return;
   instance = nullptr;
   SetLightQueueHook(nullptr);
+  Space::SetDestroyHook(nullptr);
+  ArchetypeManager::Get()->currentSpace = nullptr;
+  ArchetypeManager::Get()->onChildAttached = nullptr;
   if (Graphics* graphics = Graphics::Peek()) {
     graphics->isPlaying = nullptr;
     graphics->isMapExpanded = nullptr;

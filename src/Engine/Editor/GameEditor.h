@@ -87,6 +87,11 @@ class GameEditor : public IBase {
   void ScaleGizmo();
   void RebuildObjectList();
   void AppendChildrenToObjectList(GameObject* object);
+  // Appends object and its whole tree to objectList, breadth first.
+  void AppendTreeToObjectList(GameObject* object);
+  // Takes object and its tree out of objectList and the editor's pointers (the space's
+  // destroy hook: nothing the editor lists is ever read after it left play).
+  void ForgetTree(const GameObject* object);
   // Drops the editor's own pointers to object (selection, clipboard, picks) before it goes.
   void ForgetObject(const GameObject* object);
 

@@ -1,6 +1,7 @@
 // The editor's object commands and the object list.
 #include <algorithm>
 
+#include "Engine/Editor/EditorWindowState.h"
 #include "Engine/Editor/GameEditor.h"
 #include "Engine/Factory/Factory.h"
 #include "Engine/Graphics/Components/Camera.h"
@@ -34,6 +35,29 @@ void GameEditor::AppendChildrenToObjectList(GameObject* object) {
     objectList.push_back(child);
     objectCount = static_cast<int>(objectList.size());
   }
+}
+
+void GameEditor::AppendTreeToObjectList(GameObject* object) {
+  if (!object) return;
+  const std::size_t start = objectList.size();
+  objectList.push_back(object);
+  for (std::size_t i = start; i < objectList.size(); ++i) AppendChildrenToObjectList(objectList[i]);
+  objectCount = static_cast<int>(objectList.size());
+}
+
+void GameEditor::ForgetTree(const GameObject* object) {
+  std::vector<const GameObject*> tree = {object};
+  for (std::size_t i = 0; i < tree.size(); ++i)
+    tree.insert(tree.end(), tree[i]->children.begin(), tree[i]->children.end());
+  auto inTree = [&tree](const GameObject* o) { return std::find(tree.begin(), tree.end(), o) != tree.end(); };
+  std::erase_if(objectList, inTree);
+  std::erase_if(lightQueue, inTree);
+  for (const GameObject* member : tree) ForgetObject(member);
+  if (firstCamera && inTree(firstCamera->GetOwner())) firstCamera = nullptr;
+  EditorWindowState& windows = WindowState();
+  std::erase_if(windows.dragList, inTree);
+  if (inTree(windows.editedObject)) windows.editedObject = nullptr;
+  objectCount = static_cast<int>(objectList.size());
 }
 
 void GameEditor::ListTree(Space* space) {
