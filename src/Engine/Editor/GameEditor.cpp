@@ -23,8 +23,8 @@
 #include "Engine/Graphics/Components/TileMap.h"
 #include "Engine/Graphics/DebugLines.h"
 #include "Engine/Graphics/Font.h"
-#include "Engine/Graphics/GL.h"
 #include "Engine/Graphics/Graphics.h"
+#include "Engine/Graphics/GraphicsOps.h"
 #include "Engine/Json.h"
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/ResourceManager/ResourceManager.h"
@@ -265,13 +265,10 @@ void GameEditor::QueueEditorOutlines() {
 
 void GameEditor::Render() {
   QueueEditorOutlines();
-  if (!GLReady()) return;
+  if (!GraphicsReady()) return;
   Window* window = Window::Get();
   const int width = window->clientWidth, height = window->clientHeight;
-  glScissor(0, 0, std::abs(width), std::abs(height));
-  glViewport(0, 0, std::abs(width), std::abs(height));
-  glClearColor(kBackground[0], kBackground[1], kBackground[2], kBackground[3]);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  BeginFrame(width, height, kBackground);
   if (playing)
     RenderPlay();
   else
@@ -279,18 +276,18 @@ void GameEditor::Render() {
 }
 
 void GameEditor::RenderPlay() {
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  ClearColourAndDepth();
   Graphics* graphics = Graphics::Get();
   graphics->previousCameraHadTarget = false;
   for (Space* space : Scene::Get()->GetSpaces()) graphics->RenderSpace(space);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  ClearDepth();
   FlushDebugLines(firstCamera);
 }
 
 void GameEditor::RenderEdit(int width, int height) {
   if (!editorCamera) return;
   Graphics::Get()->RenderCamera(editorCamera, currentSpace);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  ClearDepth();
   FlushDebugLines(editorCamera);
   editorCamera->SetViewport(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
 }
