@@ -5,7 +5,6 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
-#include <cstdlib>
 #include <ctime>
 
 #include "Engine/Archetypes/ArchetypeManager.h"
