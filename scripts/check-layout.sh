@@ -14,6 +14,10 @@ report "Linux-only headers outside src/Platform" \
   "$(sources '#include <(unistd\.h|sys/|X11/|dlfcn\.h|pthread\.h|linux/|spawn\.h|signal\.h)' | grep -v '^src/Platform/' || true)"
 report "SDL outside src/Platform" \
   "$(sources '#include [<"]SDL|(^|[^A-Za-z_])SDL_[A-Za-z]+\(' | grep -v '^src/Platform/' || true)"
+# GL: the graphics module, the ImGui renderer (the editor's GL backend) and the platform's context.
+report "GL outside src/Engine/Graphics and the ImGui renderer" \
+  "$(sources '#include [<"](GL/|Engine/Graphics/GL\.h)|(^|[^A-Za-z_>.])gl[A-Z][A-Za-z0-9]*\(|(^|[^A-Za-z_])GL_[A-Z]' \
+     | grep -vE '^src/(Engine/Graphics/|Engine/Editor/ImGuiRenderer\.cpp:|Platform/GLWindow\.cpp:)' || true)"
 report "Game headers included by the engine" "$(sources '#include "Game/' | grep '^src/Engine/' || true)"
 report "bare rand()/srand(); use Random15" "$(sources '(^|[^A-Za-z_:.>])s?rand\(' || true)"
 

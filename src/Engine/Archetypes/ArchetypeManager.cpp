@@ -26,7 +26,10 @@ bool ArchetypeManager::IsValidName(const std::string& name) {
 
 void ArchetypeManager::LoadArchetypeList() {
   json index;
-  if (!FileExists(kIndexPath)) return;
+  if (!FileExists(kIndexPath)) {
+    LogLine("ArchetypeManager: %s is missing; no archetype is known", kIndexPath);
+    return;
+  }
   indexUnreadable = true;
   if (!LoadJsonFile(kIndexPath, index)) return;
   if (!index.is_object() && !index.is_null()) {
@@ -71,11 +74,6 @@ Space* SpaceOf(GameObject* object) {
   if (!object) return nullptr;
   if (auto* space = dynamic_cast<Space*>(object)) return space;
   return object->space;
-}
-
-Space* FirstSpace() {
-  std::vector<Space*> spaces = Scene::Get()->GetSpaces();
-  return spaces.empty() ? nullptr : spaces.front();
 }
 
 }  // namespace
@@ -146,7 +144,7 @@ GameObject* ArchetypeManager::ReloadFromArchetype(GameObject* object) {
   Vector3 position = hadTransform ? transform->world.translation : Vector3{};
   const std::string archetype = object->archetypeName;
   const std::string name = object->name;
-  Space* space = SpaceOf(object) ? SpaceOf(object) : FirstSpace();
+  Space* space = SpaceOf(object) ? SpaceOf(object) : Scene::Get()->FirstSpace();
 
   // The old children leave every system list and the name index, and are deleted with the queue.
   std::vector<GameObject*> oldChildren = object->children;

@@ -45,6 +45,7 @@ void AudioManager::FillVoicePool() {
 
 void AudioManager::PauseForFocus() {
   if (!system) return;
+  unfocused = true;
   for (AudioVoice* voice : usedVoices) {
     if (!voice->HasChannel() || voice->paused) continue;
     voice->SetPaused(true);
@@ -54,6 +55,7 @@ void AudioManager::PauseForFocus() {
 
 void AudioManager::ResumeAfterFocus() {
   if (!system) return;
+  unfocused = false;
   for (AudioVoice* voice : usedVoices) {
     if (!voice->focusPaused) continue;
     voice->focusPaused = false;
@@ -64,8 +66,8 @@ void AudioManager::ResumeAfterFocus() {
 void AudioManager::ResumeAll() {
   if (!system) return;
   for (AudioVoice* voice : usedVoices) {
-    voice->focusPaused = false;
-    if (voice->HasChannel()) voice->SetPaused(false);
+    voice->focusPaused = unfocused && voice->HasChannel();
+    if (voice->HasChannel()) voice->SetPaused(unfocused);
   }
 }
 
@@ -83,6 +85,7 @@ void AudioManager::Release() {
   if (!system) return;
   delete system;  // stops the device and frees every sound
   system = nullptr;
+  unfocused = false;
   sounds.clear();
   soundCount = 0;
   musicVoices.clear();
@@ -137,7 +140,9 @@ AudioVoice* AudioManager::Play(Sound* sound, float sourceX, float sourceY, float
   if (d == 0.0f) d = 0.1f;
   system->SetPosition(voice->channel, dx / d, dy / d);
   if (voice->HasChannel()) {
-    voice->SetPaused(false);
+    // Without focus it waits, paused, for the others to resume.
+    voice->focusPaused = unfocused;
+    voice->SetPaused(unfocused);
     voice->SetLooping(true);
   }
   usedVoices.splice(usedVoices.end(), freeVoices, freeVoices.begin());

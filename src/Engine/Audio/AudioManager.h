@@ -29,7 +29,8 @@ class AudioManager {
   // leaves audio off when that fails. Output::None mixes only on Render calls.
   bool Start(Audio::Output output = Audio::Output::Device);
   // Without focus: pauses every used voice that plays, remembering it. With focus:
-  // unpauses only those, so a voice its emitter paused stays paused.
+  // unpauses only those, so a voice its emitter paused stays paused. In between, a
+  // voice that starts, or that ResumeAll would unpause, waits paused with them.
   void PauseForFocus();
   void ResumeAfterFocus();
   // Unpauses every used voice that has a channel (editor menu, end of a level change).
@@ -76,6 +77,7 @@ class AudioManager {
   float musicVolume = 0.5f;
   float effectsVolume = 0.5f;
   std::map<std::string, SharedSound> sounds;  // by path
+  bool unfocused = false;                     // between PauseForFocus and ResumeAfterFocus
 
  private:
   AudioManager() = default;

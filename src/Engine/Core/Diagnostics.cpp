@@ -1,7 +1,5 @@
 #include "Engine/Core/Diagnostics.h"
 
-#include <GL/glew.h>
-
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
@@ -10,28 +8,10 @@
 #include <filesystem>
 
 #include "Platform/Debugger.h"
-#include "Platform/GLWindow.h"
 #include "Platform/MessageBox.h"
 
 namespace ZEK {
 namespace {
-
-const char* GLErrorName(GLenum err) {
-  switch (err) {
-    case GL_INVALID_ENUM:
-      return "INVALID_ENUM";
-    case GL_INVALID_VALUE:
-      return "INVALID_VALUE";
-    case GL_INVALID_OPERATION:
-      return "INVALID_OPERATION";
-    case GL_OUT_OF_MEMORY:
-      return "OUT_OF_MEMORY";
-    case GL_INVALID_FRAMEBUFFER_OPERATION:
-      return "INVALID_FRAMEBUFFER_OPERATION";
-    default:
-      return "";
-  }
-}
 
 // The box itself, once the caller's test says to show it.
 void ShowDiagnosticBox(const char* caption, const char* file, int line, const char* format, va_list args) {
@@ -46,12 +26,6 @@ void ShowDiagnosticBox(const char* caption, const char* file, int line, const ch
 }
 
 }  // namespace
-
-void CheckGLError(const char* file, int line) {
-  if (!HasGLContext()) return;  // GL calls without a context are undefined
-  for (GLenum err = glGetError(); err != GL_NO_ERROR; err = glGetError())
-    DebugOutput(std::string("GL_") + GLErrorName(err) + " - " + (file ? file : "") + ":" + std::to_string(line) + "\n");
-}
 
 std::string ComposeBoxText(const char* file, int line, const std::string& message) {
   static char text[kDiagnosticsBufferSize];

@@ -1,11 +1,10 @@
 #pragma once
-// Diagnostics shared by the whole engine. CheckGLError writes one debugger
-// line per queued GL error and leaves the queue empty; it never stops the
-// program. AssertBox (shown when the condition is false) and ErrorBox (shown
-// when it is true) block on an Abort/Retry/Ignore box through the message-box
-// sink: Abort ends the process with code 1, Retry breaks into an attached
-// debugger and returns, Ignore returns; the caller then goes on past its check.
-// Texts are cut at 4095 characters. FilePath splits a path with '\' separators.
+// Diagnostics shared by the whole engine. CheckGLError (defined with the
+// graphics module, Graphics/GLErrors.cpp) writes one debugger line per queued
+// GL error and leaves the queue empty; it never stops the program. AssertBox (shown when the condition is false) and
+// ErrorBox (shown when it is true) block on an Abort/Retry/Ignore box through the message-box sink: Abort ends the
+// process with code 1, Retry breaks into an attached debugger and returns, Ignore returns; the caller then goes on past
+// its check. Texts are cut at 4095 characters. FilePath splits a path with '\' separators.
 #include <string>
 
 namespace ZEK {

@@ -14,13 +14,13 @@
 #include "Engine/Core/IGameState.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/PlayStep.h"
 #include "Engine/Core/Window.h"
 #include "Engine/Editor/GUI.h"
 #include "Engine/Editor/GameEditor.h"
 #include "Engine/Graphics/Components/ParticleSystem.h"
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Graphics/TileMapSystem.h"
-#include "Engine/Logic/Behavior.h"
 #include "Engine/Logic/EventDispatcher.h"
 #include "Engine/Logic/LogicSystem.h"
 #include "Engine/Physics/CollisionSystem.h"
@@ -87,15 +87,6 @@ void LoadArchetypes() { ArchetypeManager::Get()->LoadArchetypeList(); }
 void StartLevelBehaviors() { LogicSystem::Get()->StartLevel(); }
 void UpdateAudio() { AudioManager::Get()->Update(); }
 void NewGUIFrame() { GUI::Get()->NewFrame(); }
-void UpdateBehaviors() {
-  LogicSystem::Get()->ForEachBehavior([](Behavior* b) {
-    if (b->enabled) b->Update();
-  });
-}
-void LateUpdateBehaviors() {
-  LogicSystem::Get()->ForEachBehavior([](Behavior* b) { b->LateUpdate(); });
-}
-void UpdateBodiesAndCollisions() { RunPhysicsStep(); }
 
 void SaveArchetypes() { ArchetypeManager::Get()->SaveArchetypeList(); }
 void DeleteCollisionSystem() { CollisionSystem::Destroy(); }
@@ -217,14 +208,6 @@ void SetTitle() {
   SetWindowTitle(window->title);
 }
 
-void RunGameplay() {
-  if (!EditorPlaying()) return;
-  UpdateBehaviors();
-  LateUpdateBehaviors();
-  if (EditorPaused()) return;
-  UpdateBodiesAndCollisions();
-}
-
 // One frame; false when the loop ends.
 bool RunFrame(IGameState* state) {
   if (!Window::Get()->running) return false;
@@ -237,7 +220,7 @@ bool RunFrame(IGameState* state) {
   Input::Get()->Update();
   NewGUIFrame();
   state->Update();
-  RunGameplay();
+  RunPlayStep(EditorPlaying(), EditorPaused);
   state->Render();
   FRC::Get()->EndFrame();
   return true;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "Engine/Archetypes/ArchetypeManager.h"
 #include "Engine/Audio/AudioManager.h"
 #include "Engine/Core/Diagnostics.h"
 #include "Engine/Core/GameHooks.h"
@@ -37,11 +38,6 @@ constexpr AssetFolder kAssetFolders[] = {
     {".mp3", ".\\data\\Sounds\\"}, {".shader", ".\\data\\Shaders\\"}, {".frag", ".\\data\\Shaders\\"},
     {".anim", ".\\data\\Spine\\"},
 };
-
-Space* FirstSpace() {
-  Scene* scene = Scene::Get();
-  return scene->spaces.empty() ? nullptr : scene->spaces.front();
-}
 
 // Whether the level list file on disk names path; a missing or broken file names nothing.
 bool ListFileNames(const std::string& path) {
@@ -126,7 +122,7 @@ void LoadLevelForEditing(GameEditor& editor, const std::string& entry) {
   LogicSystem::Get()->RemoveAll();
   Scene::Get()->Reset();
   editor.LoadLevel(entry);
-  editor.currentSpace = FirstSpace();
+  editor.currentSpace = Scene::Get()->FirstSpace();
   editor.selection = editor.clipboard = nullptr;
   editor.pickedObjects.clear();
   editor.RebuildObjectList();
@@ -145,8 +141,8 @@ void StartPlay(GameEditor& editor) {
     space->SetVisible(true);
     space->QueueLights();
   }
-  editor.MoveQueuedLights();
-  editor.LinkLevelCameras();
+  Levels::MoveQueuedLights(editor);
+  Levels::LinkLevelCameras();
   AudioManager::Get()->ResumeAll();
   LogicSystem::Get()->StartLevel();
 }
@@ -169,7 +165,7 @@ bool DeleteSpace(GameEditor& editor, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= scene->spaces.size()) return false;
   const std::string name = scene->spaces[static_cast<std::size_t>(index)]->name;
   Space* space = scene->FindSpace(name.c_str());
-  if (name == "Main" || !space || space == editor.currentSpace || space == FirstSpace() ||
+  if (name == "Main" || !space || space == editor.currentSpace || space == Scene::Get()->FirstSpace() ||
       (editor.currentSpace && editor.currentSpace->name == name))
     return false;
   std::erase(scene->spaces, space);
@@ -186,6 +182,43 @@ bool DeleteSpace(GameEditor& editor, int index) {
   delete space;
   editor.ui.consoleMessages.push_back("Space " + name + " deleted");
   return true;
+}
+
+namespace {
+
+void SetSpaceOfTree(GameObject* object, Space* space) {
+  object->space = space;
+  for (GameObject* child : object->children) SetSpaceOfTree(child, space);
+}
+
+}  // namespace
+
+GameObject* InstantiateArchetype(GameEditor& editor, const std::string& name) {
+  GameObject* object = ArchetypeManager::Get()->Instantiate(editor.currentSpace, name);
+  if (!object) return nullptr;
+  SetSpaceOfTree(object, editor.currentSpace);
+  TransformComp* transform = object->GetComponent<TransformComp>();
+  if (transform && editor.editorTransform) {
+    const Vector3& at = editor.editorTransform->local.translation;
+    transform->local.position = {at.x, at.y};
+    transform->local.translation.x = at.x;
+    transform->local.translation.y = at.y;
+  }
+  editor.AppendTreeToObjectList(object);
+  object->Start();
+  editor.ui.archetypeListOpen = false;
+  return object;
+}
+
+bool SaveSelectionAsArchetype(GameEditor& editor) {
+  GameObject* selection = editor.selection;
+  if (!selection) return false;
+  const std::string name = selection->name;
+  const bool saved = ArchetypeManager::Get()->SaveArchetype(name, selection);
+  editor.ui.consoleMessages.push_back(
+      saved ? "Archetype " + name + " saved"
+            : "Archetype Error: " + name + " was not saved (names may not be empty or hold '/', '\\' or \"..\")");
+  return saved;
 }
 
 bool ReparentObject(GameObject* dragged, GameObject* target) {

@@ -42,6 +42,13 @@ bool ValidTileMapSize(int width, int height, int rows, int columns, std::string&
 // current space, or under the selection while a child map is pending. False when refused.
 bool CreateTileMapObject(GameEditor& editor);
 
+// The archetype list's "Create": a disabled instance of the archetype in the current space
+// at the editor camera, listed with its tree and started. Null when nothing was made.
+GameObject* InstantiateArchetype(GameEditor& editor, const std::string& name);
+// The inspector's "Save archetype": the selection saved under its own name; the
+// instances in the current space are read again. False when refused.
+bool SaveSelectionAsArchetype(GameEditor& editor);
+
 // "Create new space": the space of that name (made when missing) gets a new camera object.
 bool CreateSpaceWithCamera(GameEditor& editor, const std::string& name);
 

@@ -10,8 +10,8 @@
 #include "Engine/Graphics/Components/Renderable.h"
 #include "Engine/Graphics/Components/TextRenderable.h"
 #include "Engine/Graphics/Components/TileMap.h"
-#include "Engine/Graphics/GL.h"
 #include "Engine/Graphics/Graphics.h"
+#include "Engine/Graphics/GraphicsOps.h"
 #include "Engine/Graphics/Model.h"
 #include "Engine/Graphics/ShaderProgram.h"
 #include "Engine/Graphics/Texture.h"
@@ -183,7 +183,7 @@ GameObject* GameEditor::CreateTextObject() {
   text->SetTextureName(kFontImage);
   text->model = nullptr;
   text->font = font;
-  text->minFilter = text->magFilter = GL_LINEAR;
+  text->minFilter = text->magFilter = kLinearFilter;
   text->Start();
   text->SetText("Sample Text...");
   selection = object;

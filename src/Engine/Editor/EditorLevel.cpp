@@ -4,7 +4,7 @@
 #include "Engine/Editor/GUI.h"
 #include "Engine/Editor/GameEditor.h"
 #include "Engine/Graphics/DebugLines.h"
-#include "Engine/Graphics/GL.h"
+#include "Engine/Graphics/GraphicsOps.h"
 #include "Engine/Graphics/Importers/GraphicsImporters.h"
 #include "Engine/SpineComponents/SpineAsset.h"
 #include "Platform/GLWindow.h"
@@ -22,7 +22,7 @@ void EditorLevel::Update() { ZEK::GameEditor::Get()->Update(); }
 void EditorLevel::Render() {
   ZEK::GameEditor::Get()->Render();
   ZEK::GUI::Get()->RenderDrawData();
-  if (ZEK::GLReady()) glClear(GL_DEPTH_BUFFER_BIT);
+  ZEK::ClearDepth();
   ZEK::FlushDebugLines(nullptr);
   ZEK::SwapGLWindow();
 }

@@ -51,35 +51,6 @@ GameObject* CreateUiButton(GameEditor& editor) {
   return object;
 }
 
-void ListNewTree(GameEditor& editor, GameObject* object, std::size_t start) {
-  editor.objectList.push_back(object);
-  editor.objectCount = static_cast<int>(editor.objectList.size());
-  for (std::size_t i = start; i < editor.objectList.size(); ++i)
-    editor.AppendChildrenToObjectList(editor.objectList[i]);
-}
-
-void SetSpaceOfTree(GameObject* object, Space* space) {
-  object->space = space;
-  for (GameObject* child : object->children) SetSpaceOfTree(child, space);
-}
-
-void InstantiateSelected(GameEditor& editor, const std::string& name) {
-  const std::size_t start = editor.objectList.size();
-  GameObject* object = ArchetypeManager::Get()->Instantiate(editor.currentSpace, name);
-  if (!object) return;
-  SetSpaceOfTree(object, editor.currentSpace);
-  TransformComp* transform = object->GetComponent<TransformComp>();
-  if (transform && editor.editorTransform) {
-    const Vector3& at = editor.editorTransform->local.translation;
-    transform->local.position = {at.x, at.y};
-    transform->local.translation.x = at.x;
-    transform->local.translation.y = at.y;
-  }
-  ListNewTree(editor, object, start);
-  object->Start();
-  editor.ui.archetypeListOpen = false;
-}
-
 }  // namespace
 
 void EditorUI::DrawCreateWindow() {
@@ -131,7 +102,7 @@ void EditorUI::DrawArchetypeList() {
     ImGui::NewLine();
     const bool remove = PushedButton("Delete Archetype", ImVec4(0.5f, 0, 0, 1));
     if (create && state.selectedArchetype != "NULL" && editor.currentSpace)
-      InstantiateSelected(editor, state.selectedArchetype);
+      InstantiateArchetype(editor, state.selectedArchetype);
     if (remove && state.selectedArchetype != "NULL") {
       ArchetypeManager::Get()->RemoveArchetype(state.selectedArchetype);
       state.selectedArchetype = "NULL";

@@ -4,6 +4,7 @@
 
 #include "Engine/Archetypes/ArchetypeManager.h"
 #include "Engine/Editor/ComponentSelector.h"
+#include "Engine/Editor/EditorActions.h"
 #include "Engine/Editor/EditorUI.h"
 #include "Engine/Editor/EditorWindowState.h"
 #include "Engine/Editor/GameEditor.h"
@@ -65,15 +66,6 @@ void DrawComponentPanels(GameObject* selection) {
   }
 }
 
-void SaveArchetypeOfSelection(GameEditor& editor, GameObject* selection) {
-  const std::string name = selection->name;
-  if (ArchetypeManager::Get()->SaveArchetype(name, selection))
-    editor.ui.consoleMessages.push_back("Archetype " + name + " saved");
-  else
-    editor.ui.consoleMessages.push_back("Archetype Error: " + name +
-                                        " was not saved (names may not be empty or hold '/', '\\' or \"..\")");
-}
-
 void DrawComponentSelector(GameEditor& editor) {
   EditorWindowState& state = WindowState();
   ImGui::SetNextWindowPos(ImVec2(700, 300), ImGuiCond_Once);
@@ -129,7 +121,7 @@ void EditorUI::DrawInspector() {
       ImGui::NewLine();
       if (ImGui::Button("Add New Component")) editor.componentSelectorOpen = true;
       ImGui::SameLine();
-      if (ImGui::Button("Save archetype")) SaveArchetypeOfSelection(editor, still);
+      if (ImGui::Button("Save archetype")) SaveSelectionAsArchetype(editor);
       if (editor.componentSelectorOpen && editor.selection) DrawComponentSelector(editor);
       for (int i = 0; i < 9; ++i) ImGui::NewLine();
     }

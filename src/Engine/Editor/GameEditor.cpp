@@ -5,9 +5,9 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
-#include <cstdlib>
 #include <ctime>
 
+#include "Engine/Archetypes/ArchetypeManager.h"
 #include "Engine/Core/Diagnostics.h"
 #include "Engine/Core/FRC.h"
 #include "Engine/Core/GameHooks.h"
@@ -22,8 +22,8 @@
 #include "Engine/Graphics/Components/TileMap.h"
 #include "Engine/Graphics/DebugLines.h"
 #include "Engine/Graphics/Font.h"
-#include "Engine/Graphics/GL.h"
 #include "Engine/Graphics/Graphics.h"
+#include "Engine/Graphics/GraphicsOps.h"
 #include "Engine/Json.h"
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/ResourceManager/ResourceManager.h"
@@ -73,6 +73,15 @@ GameEditor::GameEditor() {
   SetLightQueueHook([](GameObject* object) {
     if (instance && object) instance->lightQueue.push_back(object);
   });
+  Space::SetDestroyHook([](GameObject* object) {
+    if (instance) instance->ForgetTree(object);
+  });
+  // "Save archetype" reads the instances of the edited space again; their new children are listed.
+  ArchetypeManager* archetypes = ArchetypeManager::Get();
+  archetypes->currentSpace = [] { return instance ? instance->currentSpace : nullptr; };
+  archetypes->onChildAttached = [](GameObject* child) {
+    if (instance) instance->AppendTreeToObjectList(child);
+  };
   Graphics* graphics = Graphics::Get();
   graphics->isPlaying = [] { return instance && instance->playing; };
   graphics->isMapExpanded = [] { return CallHook(GetGameHooks().mapExpanded); };
@@ -84,6 +93,9 @@ GameEditor::~GameEditor() {
   if (instance != this) return;
   instance = nullptr;
   SetLightQueueHook(nullptr);
+  Space::SetDestroyHook(nullptr);
+  ArchetypeManager::Get()->currentSpace = nullptr;
+  ArchetypeManager::Get()->onChildAttached = nullptr;
   if (Graphics* graphics = Graphics::Peek()) {
     graphics->isPlaying = nullptr;
     graphics->isMapExpanded = nullptr;
@@ -91,6 +103,14 @@ GameEditor::~GameEditor() {
 }
 
 std::string GameEditor::GetCurrentLevelName() const { return FilePath(levelPath.c_str()).name; }
+
+// The level flow does the work (Engine/Levels/LevelFlow.h).
+void GameEditor::LoadLevel(const std::string& path) { Levels::LoadLevel(*this, path); }
+bool GameEditor::SaveLevel(const std::string& listEntry) { return Levels::SaveLevel(*this, listEntry); }
+bool GameEditor::CreateLevel(const std::string& path) { return Levels::CreateLevel(*this, path); }
+void GameEditor::RequestLevelChange(const std::string& path) { Levels::RequestLevelChange(*this, path); }
+void GameEditor::ChangeLevel(const std::string& path) { Levels::ChangeLevel(*this, path); }
+void GameEditor::SetPaused(bool pause) { Levels::SetPaused(*this, pause); }
 
 // ---------------------------------------------------------------------------
 // Start-up
@@ -114,7 +134,7 @@ void GameEditor::Reset() {
   translateMode = true;
   zoom = 0.0f;
   ui = EditorUI();
-  LoadLevelList();
+  Levels::LoadLevelList(*this);
 
   ReplaceFont(new ZKGfxFont());
   BakeGameFont(font);  // a missing font file leaves it empty and the atlas file alone
@@ -177,7 +197,7 @@ void GameEditor::UpdatePlay() {
   const GameHooks& hooks = GetGameHooks();
   const bool menuCursor = (IsMenuLevel(GetCurrentLevelName()) || paused) && CallHook(hooks.buttonsWantMouse);
   ShowSystemCursor(menuCursor);
-  FollowGameCamera();
+  Levels::FollowGameCamera(*this);
   if (changePending) {
     changePending = false;
     ChangeLevel(pendingLevelPath);
@@ -223,21 +243,6 @@ void GameEditor::UpdateEditorCamera() {
   editorCamera->UpdateMatrices();
 }
 
-void GameEditor::FollowGameCamera() {
-  if (!lightCamera || !gameCamera || !gameCamera->GetOwner()) return;
-  TransformComp* source = gameCamera->GetTransform();
-  if (!source) return;
-  lightCamera->SetPosition({source->world.position.x, source->world.position.y, source->world.translation.z});
-  if (TransformComp* target = lightCamera->GetTransform()) target->local.rotation = source->local.rotation;
-  lightCamera->viewrectX = gameCamera->viewrectX;
-  lightCamera->viewrectY = gameCamera->viewrectY;
-  lightCamera->ViewportLeft = gameCamera->ViewportLeft;
-  lightCamera->ViewportRight = gameCamera->ViewportRight;
-  lightCamera->ViewportBottom = gameCamera->ViewportBottom;
-  lightCamera->ViewportTop = gameCamera->ViewportTop;
-  lightCamera->UpdateMatrices();
-}
-
 // ---------------------------------------------------------------------------
 // Drawing
 // ---------------------------------------------------------------------------
@@ -259,13 +264,10 @@ void GameEditor::QueueEditorOutlines() {
 
 void GameEditor::Render() {
   QueueEditorOutlines();
-  if (!GLReady()) return;
+  if (!GraphicsReady()) return;
   Window* window = Window::Get();
   const int width = window->clientWidth, height = window->clientHeight;
-  glScissor(0, 0, std::abs(width), std::abs(height));
-  glViewport(0, 0, std::abs(width), std::abs(height));
-  glClearColor(kBackground[0], kBackground[1], kBackground[2], kBackground[3]);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  BeginFrame(width, height, kBackground);
   if (playing)
     RenderPlay();
   else
@@ -273,18 +275,18 @@ void GameEditor::Render() {
 }
 
 void GameEditor::RenderPlay() {
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  ClearColourAndDepth();
   Graphics* graphics = Graphics::Get();
   graphics->previousCameraHadTarget = false;
   for (Space* space : Scene::Get()->GetSpaces()) graphics->RenderSpace(space);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  ClearDepth();
   FlushDebugLines(firstCamera);
 }
 
 void GameEditor::RenderEdit(int width, int height) {
   if (!editorCamera) return;
   Graphics::Get()->RenderCamera(editorCamera, currentSpace);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  ClearDepth();
   FlushDebugLines(editorCamera);
   editorCamera->SetViewport(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
 }
@@ -297,7 +299,7 @@ void GameEditor::Free() {
   ReplaceFont(nullptr);
   // A level that has no file (the editor's start on a missing level) has no list to keep.
   if (FileExists(levelPath)) ResourceManager::Get()->SaveLevelResources(GetCurrentLevelName());
-  SaveLevelList();
+  Levels::SaveLevelList(*this);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,9 +1,10 @@
 #pragma once
 // GameEditor runs the levels and the in-game editor. In play mode it carries
 // out requested level changes between frames, keeps the light camera on the
-// game camera and pauses the game by switching named spaces; in edit mode it
-// runs the editor's shortcuts, windows and camera. A static-pointer singleton
-// (Get creates it, Destroy deletes it).
+// game camera and pauses the game by switching named spaces (the level flow,
+// src/Engine/Levels/LevelFlow.h, does the work; the members of the same names
+// delegate to it); in edit mode it runs the editor's shortcuts, windows and
+// camera. A static-pointer singleton (Get creates it, Destroy deletes it).
 //
 // It owns the game font and its own strings and arrays, none of the objects it
 // points at. Pointers into the level (objectList, selection, clipboard,
@@ -17,6 +18,7 @@
 
 #include "Engine/Editor/EditorUI.h"
 #include "Engine/IBase.h"
+#include "Engine/Levels/LevelFlow.h"
 #include "Engine/Math/Vector3.h"
 
 namespace ZEK {
@@ -50,7 +52,7 @@ class GameEditor : public IBase {
   // The base name of levelPath: "data/Levels/Intro.json" gives "Intro".
   std::string GetCurrentLevelName() const;
 
-  // Levels (GameEditorLevels.cpp).
+  // Levels: delegated to the level flow (Engine/Levels/LevelFlow.h).
   void LoadLevel(const std::string& path);
   // Writes the scene to levelPath; false when nothing was written.
   bool SaveLevel(const std::string& listEntry);
@@ -60,7 +62,7 @@ class GameEditor : public IBase {
   void RequestLevelChange(const std::string& path);
   void ChangeLevel(const std::string& path);
 
-  // Pause (GameEditorPause.cpp). Nothing without a space "Pause".
+  // Pause, delegated to the level flow. Nothing without a space "Pause".
   void SetPaused(bool pause);
 
   // Objects (GameEditorObjects.cpp).
@@ -85,6 +87,11 @@ class GameEditor : public IBase {
   void ScaleGizmo();
   void RebuildObjectList();
   void AppendChildrenToObjectList(GameObject* object);
+  // Appends object and its whole tree to objectList, breadth first.
+  void AppendTreeToObjectList(GameObject* object);
+  // Takes object and its tree out of objectList and the editor's pointers (the space's
+  // destroy hook: nothing the editor lists is ever read after it left play).
+  void ForgetTree(const GameObject* object);
   // Drops the editor's own pointers to object (selection, clipboard, picks) before it goes.
   void ForgetObject(const GameObject* object);
 
@@ -128,10 +135,14 @@ class GameEditor : public IBase {
   EditorUI ui;
   std::vector<std::string> levelList;
 
-  // Every top-level object's camera joins its space's camera list (once), its matrices updated.
-  void LinkLevelCameras();
-  // Objects whose lights asked for it move into "Lights"; the queue is emptied.
-  void MoveQueuedLights();
+  // objectList = the tree of space, breadth first (empty for null).
+  void ListTree(Space* space);
+
+  // Kept by the level flow: the level list was there but unreadable, so it is never
+  // written back; the level file at unreadableLevel was there but unreadable, so
+  // SaveLevel leaves it alone.
+  bool levelListUnreadable = false;
+  std::string unreadableLevel;
 
  private:
   // Frees the game font and takes next, which text components read from then on.
@@ -140,32 +151,9 @@ class GameEditor : public IBase {
   void UpdateEdit();
   void UpdateEditorCamera();
   void Paste();
-  void LoadLevelList();
-  void SaveLevelList() const;
-  void FindFirstCamera();
-  void FindNamedCameras();
-  void FollowGameCamera();
-  void TearDownSystems();
-  // objectList = the tree of space, breadth first (empty for null).
-  void ListTree(Space* space);
-  void DestroyLevelObjects();
-  // Every top-level object enabled and its lights moved into "Lights".
-  void EnableLevel();
   void RenderPlay();
   void RenderEdit(int width, int height);
   void QueueEditorOutlines();
-
-  // The level list was there but unreadable: it is never written back.
-  bool levelListUnreadable = false;
-  // The level file at this path was there but unreadable: SaveLevel leaves it alone.
-  std::string unreadableLevel;
 };
-
-// Points the graphics system's current shaders at the built-in pairs and links the
-// Line, TextureMap, VertexColor, Color and Font programs from what is loaded.
-void LoadDefaultShaders();
-
-// A name typed in the editor that becomes a file name: not empty, no '/', '\' or "..".
-bool IsSafeFileName(const std::string& name);
 
 }  // namespace ZEK

@@ -1,6 +1,7 @@
 // The editor's object commands and the object list.
 #include <algorithm>
 
+#include "Engine/Editor/EditorWindowState.h"
 #include "Engine/Editor/GameEditor.h"
 #include "Engine/Factory/Factory.h"
 #include "Engine/Graphics/Components/Camera.h"
@@ -36,13 +37,43 @@ void GameEditor::AppendChildrenToObjectList(GameObject* object) {
   }
 }
 
+void GameEditor::AppendTreeToObjectList(GameObject* object) {
+  if (!object) return;
+  const std::size_t start = objectList.size();
+  objectList.push_back(object);
+  for (std::size_t i = start; i < objectList.size(); ++i) AppendChildrenToObjectList(objectList[i]);
+  objectCount = static_cast<int>(objectList.size());
+}
+
+void GameEditor::ForgetTree(const GameObject* object) {
+  std::vector<const GameObject*> tree = {object};
+  for (std::size_t i = 0; i < tree.size(); ++i)
+    tree.insert(tree.end(), tree[i]->children.begin(), tree[i]->children.end());
+  auto inTree = [&tree](const GameObject* o) { return std::find(tree.begin(), tree.end(), o) != tree.end(); };
+  std::erase_if(objectList, inTree);
+  std::erase_if(lightQueue, inTree);
+  for (const GameObject* member : tree) ForgetObject(member);
+  if (firstCamera && inTree(firstCamera->GetOwner())) firstCamera = nullptr;
+  EditorWindowState& windows = WindowState();
+  std::erase_if(windows.dragList, inTree);
+  if (inTree(windows.editedObject)) windows.editedObject = nullptr;
+  objectCount = static_cast<int>(objectList.size());
+}
+
+void GameEditor::ListTree(Space* space) {
+  objectList.clear();
+  if (space) objectList = space->children;
+  objectCount = static_cast<int>(objectList.size());
+  for (std::size_t i = 0; i < objectList.size(); ++i) AppendChildrenToObjectList(objectList[i]);
+}
+
 void GameEditor::RebuildObjectList() {
   ListTree(currentSpace);
   Scene* scene = Scene::Get();
   for (Space* space : scene->GetSpaces())
     for (GameObject* object : objectList)
       if (object->space == space) space->RegisterObject(object);
-  FindFirstCamera();
+  Levels::FindFirstCamera(*this);
   for (GameObject* object : objectList) object->SetEnabled(playing);
   for (Space* space : scene->GetSpaces()) space->Start();
 }

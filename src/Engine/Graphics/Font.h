@@ -37,8 +37,12 @@ struct ZKGfxFont {
     return glyphCount > 0 && code >= static_cast<unsigned>(firstChar) && code < static_cast<unsigned>(endChar);
   }
   const ZKGlyph& Glyph(unsigned code) const { return glyphs[code - firstChar]; }
-  // Extra advance when code a is followed by code b (both baked).
-  float Kerning(unsigned a, unsigned b) const { return kerning[(a - firstChar) * glyphCount + (b - firstChar)]; }
+  // Extra advance when code a is followed by code b; 0 unless both are baked.
+  float Kerning(unsigned a, unsigned b) const {
+    if (!HasGlyph(a) || !HasGlyph(b)) return 0.0f;
+    const std::size_t at = (a - firstChar) * static_cast<std::size_t>(glyphCount) + (b - firstChar);
+    return at < kerning.size() ? kerning[at] : 0.0f;
+  }
 };
 
 constexpr int kFontAtlasWidth = 512;

@@ -25,6 +25,8 @@ class Scene : public IBase {
   Space* AddSpace(const char* name);
   // Deletes every space with its objects (queued ones included), then creates "Main".
   void Reset();
+  // The first space in scene order ("Main" after every Reset); null when there is none.
+  Space* FirstSpace() const { return spaces.empty() ? nullptr : spaces.front(); }
   // A copy, so callers may walk it while spaces are added.
   std::vector<Space*> GetSpaces() const { return spaces; }
 

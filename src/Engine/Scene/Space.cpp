@@ -1,11 +1,21 @@
 #include "Engine/Scene/Space.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Scene/TransformComp.h"
 
 namespace ZEK {
+
+namespace {
+std::function<void(GameObject*)>& DestroyHook() {
+  static std::function<void(GameObject*)> hook;
+  return hook;
+}
+}  // namespace
+
+void Space::SetDestroyHook(std::function<void(GameObject*)> hook) { DestroyHook() = std::move(hook); }
 
 Space::~Space() {
   // Queued objects belong to no tree any more, so nothing else deletes them.
@@ -45,6 +55,7 @@ void Space::UpdateTransforms() {
 
 void Space::DestroyObject(GameObject* object) {
   if (!object || object->pendingDestruction) return;
+  if (DestroyHook()) DestroyHook()(object);
   object->pendingDestruction = true;
   object->SetEnabled(false);
   object->Shutdown();

@@ -4,7 +4,9 @@
 // owned) and a queue of objects waiting for deletion (owned). Destroyed
 // objects are out of play at once and deleted at the next Update; until then
 // FindObject may still return them (their pendingDestruction flag tells).
-// Deleting a space also deletes the objects still in its queue.
+// Deleting a space also deletes the objects still in its queue. The destroy
+// hook (the editor's) hears of every object about to leave play, first.
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -26,6 +28,9 @@ class Space : public GameObject {
   void UpdateTransforms();
   // Marks, disables, shuts down and detaches the object, and queues it once.
   void DestroyObject(GameObject* object);
+  // Called with every object DestroyObject takes out of play, before anything else happens
+  // to it; one hook for the process (empty to remove it).
+  static void SetDestroyHook(std::function<void(GameObject*)> hook);
 
   // First object registered under name; null when none.
   GameObject* FindObject(const char* name) const;

@@ -1,7 +1,7 @@
 #include "Engine/SpineComponents/CustomTextureLoader.h"
 
-#include "Engine/Graphics/GL.h"
 #include "Engine/Graphics/Graphics.h"
+#include "Engine/Graphics/GraphicsOps.h"
 #include "Engine/Graphics/Texture.h"
 
 namespace spine {
@@ -9,9 +9,10 @@ namespace spine {
 namespace {
 
 // Only these two page filters change the texture; any other keeps its own (linear) filter.
-void ApplyFilter(GLenum parameter, TextureFilter filter) {
-  if (filter == TextureFilter_Linear) glTexParameteri(GL_TEXTURE_2D, parameter, GL_LINEAR);
-  if (filter == TextureFilter_MipMapNearestNearest) glTexParameteri(GL_TEXTURE_2D, parameter, GL_NEAREST);
+ZEK::TextureFilter FilterOf(TextureFilter filter) {
+  if (filter == TextureFilter_Linear) return ZEK::TextureFilter::Linear;
+  if (filter == TextureFilter_MipMapNearestNearest) return ZEK::TextureFilter::Nearest;
+  return ZEK::TextureFilter::Keep;
 }
 
 }  // namespace
@@ -30,12 +31,7 @@ void CustomTextureLoader::load(AtlasPage& page, const std::string& path) {
     delete texture;
     return;
   }
-  if (texture->glTexture && ZEK::GLReady()) {
-    glBindTexture(GL_TEXTURE_2D, texture->glTexture);
-    ApplyFilter(GL_TEXTURE_MAG_FILTER, page.magFilter);
-    ApplyFilter(GL_TEXTURE_MIN_FILTER, page.minFilter);
-    glBindTexture(GL_TEXTURE_2D, 0);
-  }
+  ZEK::SetTextureFilters(*texture, FilterOf(page.magFilter), FilterOf(page.minFilter));
   page.setRendererObject(texture);
   page.width = static_cast<int>(texture->width);
   page.height = static_cast<int>(texture->height);

@@ -6,8 +6,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Components/Camera.h"
-#include "Engine/Graphics/GL.h"
 #include "Engine/Graphics/Graphics.h"
+#include "Engine/Graphics/GraphicsOps.h"
 #include "Engine/Graphics/ShaderProgram.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/ResourceManager/ResourceManager.h"
@@ -73,7 +73,7 @@ void SkeletonRenderable::UseProgram(Camera* camera) {
   TransformComp* placed = owner ? owner->GetComponent<TransformComp>() : nullptr;
   const Matrix4 modelMatrix = placed ? placed->GetModelMatrix() : Matrix4::Identity();
   const Matrix4 viewProj = camera->GetViewProj();
-  glUseProgram(program->program);
+  ZEK::UseProgram(program);
   program->SetUniformMat4("mtxViewProj", viewProj.Data());
   program->SetUniformMat4("mtxModel", modelMatrix.Data());
   program->SetUniformInt("isInverse", IsInverted ? 1 : 0);
@@ -91,7 +91,7 @@ void SkeletonRenderable::Render(Camera* camera) {
     ZEK_ASSERT(false, "spine render: model is null");
     return;
   }
-  if (!camera || !GLReady()) return;
+  if (!camera || !GraphicsReady()) return;
   UseProgram(camera);
   std::vector<Vertex> scratch(100, Vertex{});
   lastBatchCount = GatherSkeleton(*animComp->skeleton, mesh->vertices, scratch, [&](Texture* texture, int count) {
@@ -99,18 +99,15 @@ void SkeletonRenderable::Render(Camera* camera) {
     FlushBatch(count);
   });
   currentTexture = nullptr;
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glUseProgram(0);
+  ZEK::BindTexture(nullptr);
+  ZEK::UseProgram(nullptr);
 }
 
 void SkeletonRenderable::FlushBatch(int& count) {
   Model* mesh = model ? model->Peek() : nullptr;
-  if (currentTexture && currentTexture->glTexture) glBindTexture(GL_TEXTURE_2D, currentTexture->glTexture);
+  if (currentTexture && currentTexture->glTexture) ZEK::BindTexture(currentTexture);
   if (mesh && count >= 1 && mesh->vertexBuffer) {
-    const int sent = std::min(count, static_cast<int>(mesh->vertices.size()));
-    glBindBuffer(GL_ARRAY_BUFFER, mesh->vertexBuffer);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(sizeof(Vertex) * sent), mesh->vertices.data());
-    CheckGLError(__FILE__, __LINE__);
+    UploadVertices(*mesh, count);
     mesh->Draw(0, count - 1);
   }
   count = 0;

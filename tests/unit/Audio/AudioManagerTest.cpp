@@ -79,6 +79,22 @@ TEST_F(AudioFixture, FocusPauseSilencesUsedVoicesAndFocusResumeLeavesGamePausedO
   EXPECT_FALSE(held->paused);
 }
 
+TEST_F(AudioFixture, VoicesStartedWithoutFocusWaitSilentlyAndResumeWithTheOthers) {
+  Manager().PauseForFocus();  // the loop calls it once, when focus goes
+  AudioVoice* late = Manager().Play(ConstantSound(1000), 0, 0, 0, 0);
+  ASSERT_NE(late, nullptr);
+  EXPECT_TRUE(late->paused);
+  EXPECT_EQ(Render(10)[0], 0.0f);
+  Manager().ResumeAll();  // the end of a level change while still unfocused
+  EXPECT_TRUE(late->paused);
+  EXPECT_EQ(Render(10)[0], 0.0f);
+  Manager().ResumeAfterFocus();
+  EXPECT_FALSE(late->paused);
+  EXPECT_FLOAT_EQ(Render(1)[0], 0.5f);
+  AudioVoice* focused = Manager().Play(ConstantSound(1000), 0, 0, 0, 0);
+  EXPECT_FALSE(focused->paused);
+}
+
 TEST_F(AudioFixture, DirectionFromListenerPansAndDistanceDoesNot) {
   struct Case {
     float sx, sy, lx, ly, left, right;

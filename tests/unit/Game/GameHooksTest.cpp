@@ -1,5 +1,7 @@
 // The game plugged into the engine: its creator table in the fixed order, and
 // the steps the level manager runs through the installed hooks.
+#include <imgui.h>
+
 #include <set>
 
 #include "../Levels/LevelsFixture.h"
@@ -37,6 +39,35 @@ TEST(GameCreators, TheEditorStartRegistersTheGameClasses) {
   ZEK::IBase* made = ZEK::Factory::Get()->Create("Intros");
   EXPECT_NE(dynamic_cast<ZEK::Intros*>(made), nullptr);
   delete made;
+}
+
+// The editor's inspector of every game class, drawn with balanced ImGui stacks.
+TEST(GameCreators, EveryGameComponentDrawsItsInspector) {
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.DisplaySize = ImVec2(1920, 1080);
+  io.DeltaTime = 1.0f / 60.0f;
+  unsigned char* pixels = nullptr;
+  int width = 0, height = 0;
+  io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+  ZEK::GameObject holder;
+  for (const ZEK::CreatorEntry& entry : ZEK::GameCreatorTable()) {
+    if (ZEK::FindEngineCreator(entry.name)) continue;
+    SCOPED_TRACE(entry.name);
+    ZEK::ICreator* creator = entry.make();
+    auto* component = dynamic_cast<ZEK::IComp*>(creator->Create());
+    delete creator;
+    if (!component) continue;
+    component->owner = &holder;
+    ImGui::NewFrame();
+    ImGui::Begin("Inspect");
+    component->Inspect();
+    ImGui::End();
+    ImGui::Render();
+    delete component;
+  }
+  ImGui::DestroyContext(context);
 }
 
 TEST_F(Levels, PlayFramesRunTheGenerationTimerAndAChangeClearsTheRooms) {

@@ -15,6 +15,7 @@
 #include "Engine/Scene/Space.h"
 #include "Engine/Scene/TransformComp.h"
 #include "Platform/Files.h"
+#include "Platform/Log.h"
 
 namespace {
 
@@ -95,6 +96,16 @@ TEST_F(ArchetypeManagerTest, EmptyIndexIsWrittenAsNullAndReadsBackEmpty) {
   EXPECT_TRUE(written.is_null());
   am->LoadArchetypeList();
   EXPECT_TRUE(am->GetArchetypes().empty());
+}
+
+TEST_F(ArchetypeManagerTest, AMissingIndexSaysSoInOneLine) {
+  std::remove(ArchetypeManager::kIndexPath);
+  std::vector<std::string> lines;
+  const ZEK::LogSink previous = ZEK::SetLogSink([&](const std::string& line) { lines.push_back(line); });
+  am->LoadArchetypeList();
+  ZEK::SetLogSink(previous);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(ArchetypeManager::kIndexPath), std::string::npos);
 }
 
 TEST_F(ArchetypeManagerTest, UnreadableIndexIsNeverOverwritten) {

@@ -81,6 +81,7 @@ TEST_F(FontBake, GlyphTableIsTheSameWithoutTheAtlas) {
 }
 
 TEST_F(FontBake, KerningTableHoldsTheFontsPairs) {
+  ASSERT_TRUE(GameFont().ok) << "the game font did not bake";
   const ZKGfxFont& font = GameFont().font;
   EXPECT_LT(font.Kerning('A', 'V'), 0.0f);
   int nonZero = 0;
@@ -90,6 +91,7 @@ TEST_F(FontBake, KerningTableHoldsTheFontsPairs) {
 
 TEST_F(FontBake, AtlasHasCoverageOnlyInsideGlyphRectangles) {
   const Baked& b = GameFont();
+  ASSERT_TRUE(b.ok) << "the game font did not bake";
   const ZKGlyph& a = b.font.Glyph('A');
   const int left = static_cast<int>(a.uLeft * 512 + 0.5f), right = static_cast<int>(a.uRight * 512 + 0.5f);
   const int top = static_cast<int>((1 - a.vTop) * 256 + 0.5f), bottom = static_cast<int>((1 - a.vBottom) * 256 + 0.5f);
@@ -116,6 +118,7 @@ TEST_F(FontBake, BakingIsDeterministicAndMatchesTheCommittedAtlas) {
 }
 
 TEST_F(FontBake, WriteFontAtlasRewritesOnlyWhenTheBytesDiffer) {
+  ASSERT_TRUE(GameFont().ok) << "the game font did not bake";
   const std::string path = "data/Fonts/AtlasWriteTest.png";
   const auto& atlas = GameFont().atlas;
   ASSERT_TRUE(WriteFontAtlas(atlas, path.c_str()));
@@ -183,12 +186,4 @@ TEST_F(FontBake, BakeGameFontLeavesTheAtlasFileAloneWithoutTheFontFile) {
   EXPECT_EQ(font.glyphCount, 165);
   ASSERT_TRUE(ReadTextFile(kFontAtlasPath, after));
   EXPECT_TRUE(before == after) << "a normal start must leave the committed atlas as it is";
-}
-
-// Run by hand to refresh the committed atlas after the font or the baking changes:
-//   unit_Text --gtest_also_run_disabled_tests --gtest_filter='*WriteCommittedAtlas*'
-TEST_F(FontBake, DISABLED_WriteCommittedAtlas) {
-  ASSERT_TRUE(GameFont().ok);
-  const std::string target = std::string(ZEK_SOURCE_DIR) + "/" + kFontAtlasPath;
-  ASSERT_TRUE(WriteFontAtlas(GameFont().atlas, target.c_str()));
 }

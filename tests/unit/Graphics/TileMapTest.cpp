@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "DrawablesFixture.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Window.h"
 #include "Engine/Editor/GameEditor.h"
@@ -11,7 +12,6 @@
 #include "Engine/Graphics/Components/TileMap.h"
 #include "Engine/Graphics/TileMapSystem.h"
 #include "Engine/Json.h"
-#include "Fixture.h"
 
 namespace {
 

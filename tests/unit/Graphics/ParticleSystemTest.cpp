@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <random>
 
+#include "DrawablesFixture.h"
 #include "Engine/Graphics/Components/ParticleSystem.h"
 #include "Engine/Json.h"
-#include "Fixture.h"
 
 namespace {
 

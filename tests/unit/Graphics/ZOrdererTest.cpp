@@ -1,9 +1,9 @@
 // Depth from the height inside the player's current room.
 #include <gtest/gtest.h>
 
+#include "DrawablesFixture.h"
 #include "Engine/Graphics/Components/ZOrderer.h"
 #include "Engine/Scene/IComp.h"
-#include "Fixture.h"
 
 namespace {
 
