@@ -14,7 +14,10 @@ void SeedRandom15(unsigned seed) { state = seed; }
 
 // A linear congruential step whose upper bits give the 15-bit result.
 int Random15() {
-  if (scripted) return std::clamp(scripted(), 0, kRandomMax);
+  if (scripted) {
+    const int draw = scripted();
+    if (draw >= 0) return std::min(draw, kRandomMax);
+  }
   state = state * 214013u + 2531011u;
   return static_cast<int>((state >> 16) & 0x7fffu);
 }

@@ -12,7 +12,9 @@ constexpr int kRandomMax = 32767;
 
 void SeedRandom15(unsigned seed);
 int Random15();
-// Draws come from source (clamped to 0..32767) until an empty source restores the seeded generator.
+// Draws come from source until an empty source restores the seeded generator alone; a draw
+// the source answers with a negative value is the seeded generator's, a larger one than
+// 32767 is 32767.
 void SetRandom15Source(std::function<int()> source);
 
 }  // namespace ZEK

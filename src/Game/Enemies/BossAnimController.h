@@ -11,6 +11,8 @@ class BossAnimController : public EnemyAnimControllerOf<BossAnimController, Boss
   ZEK_TYPE(BossAnimController, ZEK::Behavior)
 
  public:
+  BossAnimController() { machine.SetOwner(this); }
+
   // Setup pose, the listener, the machine begun in its initial state, the first pose at once.
   void Start() override;
 };

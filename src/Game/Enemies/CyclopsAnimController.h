@@ -9,6 +9,8 @@ class CyclopsAnimController : public EnemyAnimControllerOf<CyclopsAnimController
   ZEK_TYPE(CyclopsAnimController, ZEK::Behavior)
 
  public:
+  CyclopsAnimController() { machine.SetOwner(this); }
+
   // Setup pose, the listener, the machine begun in its initial state, the first pose at once.
   void Start() override;
 };

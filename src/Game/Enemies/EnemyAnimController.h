@@ -30,15 +30,14 @@ class EnemyAnimController : public ZEK::SpineBehavior {
 template <class Self, class Watched>
 class EnemyAnimControllerOf : public EnemyAnimController {
  public:
-  EnemyAnimControllerOf() { machine.SetOwner(static_cast<Self*>(this)); }
-
   void Initialize() override {
     SpineBehavior::Initialize();
     behaviour = owner ? owner->GetComponent<Watched>() : nullptr;
   }
 
   Watched* behaviour = nullptr;
-  ZEK::StateMachine<Self> machine;  // the animation states, in the order of the controller's table
+  // The animation states, in the order of the controller's table; Self's constructor owns it.
+  ZEK::StateMachine<Self> machine;
 
  protected:
   void TickMachine() override { machine.Update(); }

@@ -9,6 +9,8 @@ class FuriesAnimController : public EnemyAnimControllerOf<FuriesAnimController, 
   ZEK_TYPE(FuriesAnimController, ZEK::Behavior)
 
  public:
+  FuriesAnimController() { machine.SetOwner(this); }
+
   // Setup pose, the listener, the machine begun in its initial state, the first pose at once.
   void Start() override;
 };

@@ -2,7 +2,6 @@
 
 #include <imgui.h>
 
-#include "Game/Enemies/EnemyDirector.h"
 #include "Game/Inspectors.h"
 #include "Game/JsonKeys.h"
 
@@ -36,7 +35,7 @@ constexpr FloatKey<Fury> kKeys[] = {
 
 }  // namespace
 
-FuriesBehavior::FuriesBehavior() {
+FuriesBehavior::FuriesBehavior() : RoomEnemy(15.0f, 0.0f) {
   movementMachine.SetOwner(this);
   machine.SetOwner(this);
 }
@@ -77,5 +76,3 @@ void FuriesBehavior::Inspect() {
 void FuriesBehavior::OnLevelStart() {}
 
 void FuriesBehavior::OnCollisionStarted(ZEK::OnCollisionStartedEvent*) {}
-
-EnemyDirector* FuriesBehavior::Director() const { return room.Component<EnemyDirector>(); }

@@ -5,28 +5,19 @@
 // permission of its room's EnemyDirector, flies to the nearest flank position
 // around the player and throws a feather ("featherAttack", with furyAttack)
 // from there, then waits a second and approaches again. Touching it does not
-// hurt the player; the player's shield charge stops against it ("Fury").
+// hurt the player (its Damage stays 0); the player's shield charge stops
+// against it ("Fury").
 //
 // Update ticks the behaviour machine (states below; the FuriesAnimController
 // reads its id) and then the movement machine while the component is active.
-// It owns nothing: the alert sprite (an object of the first space, not a child),
-// the player, camera, room and spawner are held by handle. JSON: the IBase keys
-// and the twenty-one keys from "AttackDist" to "KnockbackDistanceY"
-// ("changeDirCounter" an integer); a key that is missing keeps its value.
-#include "Engine/Logic/Behavior.h"
+// Its alert sprite is an object of the first space, not a child; the rest is
+// RoomEnemy's. JSON: the IBase keys and the twenty-one keys from "AttackDist"
+// to "KnockbackDistanceY" ("changeDirCounter" an integer); a key that is
+// missing keeps its value.
 #include "Engine/Logic/StateMachine.h"
-#include "Engine/Math/Vector2.h"
-#include "Engine/Scene/ObjectHandle.h"
+#include "Game/Enemies/RoomEnemy.h"
 
-class EnemyDirector;
-
-namespace ZEK {
-class RigidBody;
-class SkeletonRenderable;
-class TransformComp;
-}  // namespace ZEK
-
-class FuriesBehavior : public ZEK::Behavior {
+class FuriesBehavior : public RoomEnemy {
   ZEK_TYPE(FuriesBehavior, ZEK::Behavior)
 
  public:
@@ -44,27 +35,11 @@ class FuriesBehavior : public ZEK::Behavior {
   // Hits ("arrow", "Attack", a shield-charging "Player"), the "Shield" push and "Wall".
   void OnCollisionStarted(ZEK::OnCollisionStartedEvent* event) override;
 
-  // The director of the fury's room, or null.
-  EnemyDirector* Director() const;
-
   ZEK::StateMachine<FuriesBehavior> movementMachine;
-  ZEK::Vector2 moveTarget;
-  float moveSpeed = 0.0f;
   ZEK::StateMachine<FuriesBehavior> machine;  // the behaviour states
   bool featherThrown = false;                 // this attack has thrown its feather
-  bool hitPending = false;
-  bool dead = false;
-  ZEK::ObjectHandle camera;  // "camera1", with its CameraController
-  ZEK::TransformComp* transform = nullptr;
-  ZEK::RigidBody* body = nullptr;
-  ZEK::SkeletonRenderable* renderable = nullptr;
-  ZEK::ObjectHandle player;       // "Player", with its TransformComp and PlayerController
-  ZEK::ObjectHandle alertSprite;  // the "Exclamation" object while alert
-  float health = 15.0f;
-  bool fading = false;
-  float fadeAlpha = 1.0f;
-  ZEK::Vector2 hopTarget;  // end point of the current zig-zag hop
-  bool goLeft = false;     // horizontal direction of the hops
+  ZEK::Vector2 hopTarget;                     // end point of the current zig-zag hop
+  bool goLeft = false;                        // horizontal direction of the hops
   bool goRight = true;
   bool goDown = true;  // vertical direction of the next hop
   bool goUp = false;
@@ -80,8 +55,6 @@ class FuriesBehavior : public ZEK::Behavior {
   float alertTimer = 0.0f;
   float waitTimer = 0.0f;
   float attackTimer = 0.0f;
-  float hitTimer = 0.0f;
-  float deathTimer = 0.0f;
   float AttackDist = 100.0f;
   float DetectDist = 200.0f;
   float WanderSpeed = 50.0f;      // hop speed
@@ -92,12 +65,4 @@ class FuriesBehavior : public ZEK::Behavior {
   float DetectTime = 1.0f;        // alert time before the permission is asked for
   float WaitTime = 1.0f;
   float AttackTime = 1.0f;
-  float HitTime = 0.5f;
-  float DieTime = 1.5f;
-  float KnockbackDistanceX = 70.0f;  // x becomes 400 (with the player's facing) and stays
-  float KnockbackDistanceY = 0.0f;
-  bool hasPermission = false;
-  ZEK::ObjectHandle room;       // the player's current room at level start
-  ZEK::Vector2 rememberedSlot;  // the flank position last chosen
-  ZEK::ObjectHandle spawner;    // the spawner object that placed it
 };

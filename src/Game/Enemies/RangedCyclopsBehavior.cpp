@@ -1,6 +1,5 @@
 #include "Game/Enemies/RangedCyclopsBehavior.h"
 
-#include "Game/Enemies/EnemyDirector.h"
 #include "Game/Inspectors.h"
 #include "Game/JsonKeys.h"
 
@@ -29,7 +28,7 @@ constexpr FloatKey<Cyclops> kKeys[] = {
 
 }  // namespace
 
-RangedCyclopsBehavior::RangedCyclopsBehavior() {
+RangedCyclopsBehavior::RangedCyclopsBehavior() : RoomEnemy(15.0f, 10.0f) {
   movementMachine.SetOwner(this);
   machine.SetOwner(this);
 }
@@ -68,5 +67,3 @@ void RangedCyclopsBehavior::Inspect() {
 void RangedCyclopsBehavior::OnLevelStart() {}
 
 void RangedCyclopsBehavior::OnCollisionStarted(ZEK::OnCollisionStartedEvent*) {}
-
-EnemyDirector* RangedCyclopsBehavior::Director() const { return room.Component<EnemyDirector>(); }

@@ -10,25 +10,13 @@
 //
 // Update ticks the behaviour machine (states below; the CyclopsAnimController
 // reads its id) and then the movement machine while the component is active.
-// The alert sprite, tip and beam are children of its object; they, the player,
-// camera, room and spawner are held by handle. JSON: the IBase keys and the
-// sixteen float keys from "AttackDist" to "Damage"; a key that is missing keeps
-// its value.
-#include "Engine/Logic/Behavior.h"
+// The alert sprite, tip and beam are children of its object, held by handle;
+// the rest is RoomEnemy's. JSON: the IBase keys and the sixteen float keys from
+// "AttackDist" to "Damage"; a key that is missing keeps its value.
 #include "Engine/Logic/StateMachine.h"
-#include "Engine/Math/Vector2.h"
-#include "Engine/Scene/ObjectHandle.h"
+#include "Game/Enemies/RoomEnemy.h"
 
-class Emitter;
-class EnemyDirector;
-
-namespace ZEK {
-class RigidBody;
-class SkeletonRenderable;
-class TransformComp;
-}  // namespace ZEK
-
-class RangedCyclopsBehavior : public ZEK::Behavior {
+class RangedCyclopsBehavior : public RoomEnemy {
   ZEK_TYPE(RangedCyclopsBehavior, ZEK::Behavior)
 
  public:
@@ -58,29 +46,12 @@ class RangedCyclopsBehavior : public ZEK::Behavior {
   // Hits: "arrow", "Attack" and a shield-charging "Player".
   void OnCollisionStarted(ZEK::OnCollisionStartedEvent* event) override;
 
-  // The director of the cyclops's room, or null.
-  EnemyDirector* Director() const;
-
   ZEK::StateMachine<RangedCyclopsBehavior> movementMachine;
-  ZEK::Vector2 moveTarget;
-  float moveSpeed = 0.0f;
   ZEK::StateMachine<RangedCyclopsBehavior> machine;  // the behaviour states
   bool tipMade = false;                              // this attack has made the beam tip / the beam
   bool beamMade = false;
-  bool hitPending = false;
-  bool dead = false;
-  bool strolling = false;    // in a strolling phase (wander and the waits between its legs)
-  float Damage = 10.0f;      // taken from the player by the body and the beam; raised at level start
-  ZEK::ObjectHandle camera;  // "camera1", with its CameraController
-  ZEK::TransformComp* transform = nullptr;
-  ZEK::RigidBody* body = nullptr;
-  ZEK::SkeletonRenderable* renderable = nullptr;
-  ZEK::ObjectHandle player;       // "Player", with its TransformComp and PlayerController
-  ZEK::ObjectHandle alertSprite;  // the "Exclamation" object while alert
+  bool strolling = false;  // in a strolling phase (wander and the waits between its legs)
   int lastActivity = kNoActivity;
-  float health = 15.0f;
-  bool fading = false;
-  float fadeAlpha = 1.0f;
   ZEK::Vector2 strollTarget;  // end point of the current stroll leg
   bool beamLeft = false;      // side of the current attack
   bool beamRight = false;
@@ -99,8 +70,6 @@ class RangedCyclopsBehavior : public ZEK::Behavior {
   float alertTimer = 0.0f;
   float waitTimer = 0.0f;
   float attackTimer = 0.0f;
-  float hitTimer = 0.0f;
-  float deathTimer = 0.0f;
   float AttackDist = 100.0f;  // stored, shown and saved; not used
   float DetectDist = 200.0f;
   float WanderSpeed = 50.0f;
@@ -112,13 +81,4 @@ class RangedCyclopsBehavior : public ZEK::Behavior {
   float DetectTime = 1.0f;  // alert time before asking for a permission
   float WaitTime = 1.0f;
   float AttackTime = 1.0f;
-  float HitTime = 0.5f;
-  float DieTime = 1.5f;
-  float KnockbackDistanceX = 70.0f;  // x becomes 400 (with the player's facing) and stays
-  float KnockbackDistanceY = 0.0f;
-  bool hasPermission = false;
-  ZEK::ObjectHandle room;       // the player's current room at level start
-  ZEK::Vector2 rememberedSlot;  // the ranged position last chosen
-  Emitter* emitter = nullptr;
-  ZEK::ObjectHandle spawner;  // the spawner object that placed it
 };

@@ -10,6 +10,8 @@ class SatyrAnimController : public EnemyAnimControllerOf<SatyrAnimController, Sa
   ZEK_TYPE(SatyrAnimController, ZEK::Behavior)
 
  public:
+  SatyrAnimController() { machine.SetOwner(this); }
+
   // Setup pose, the listener, the machine begun in its initial state, the first pose at once.
   void Start() override;
 };

@@ -1,10 +1,10 @@
 #include "Game/Enemies/SatyrBehavior.h"
 
 #include "Engine/Json.h"
-#include "Game/Enemies/EnemyDirector.h"
 #include "Game/Inspectors.h"
 
-SatyrBehavior::SatyrBehavior() {
+SatyrBehavior::SatyrBehavior() : RoomEnemy(20.0f, 10.0f) {
+  hitTimer = 0.1f;
   machine.SetOwner(this);
   movementMachine.SetOwner(this);
 }
@@ -36,5 +36,3 @@ void SatyrBehavior::Inspect() {
 void SatyrBehavior::OnLevelStart() {}
 
 void SatyrBehavior::OnCollisionStarted(ZEK::OnCollisionStartedEvent*) {}
-
-EnemyDirector* SatyrBehavior::Director() const { return room.Component<EnemyDirector>(); }

@@ -11,6 +11,8 @@ class SkeletonAnimController : public EnemyAnimControllerOf<SkeletonAnimControll
   ZEK_TYPE(SkeletonAnimController, ZEK::Behavior)
 
  public:
+  SkeletonAnimController() { machine.SetOwner(this); }
+
   // Setup pose, the listener, the machine begun in its initial state, the first pose at once.
   void Start() override;
 };

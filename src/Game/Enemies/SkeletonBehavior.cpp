@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "Game/Enemies/EnemyDirector.h"
 #include "Game/Inspectors.h"
 #include "Game/JsonKeys.h"
 
@@ -27,7 +26,7 @@ constexpr FloatKey<SkeletonBehavior> kKeys[] = {
 
 }  // namespace
 
-SkeletonBehavior::SkeletonBehavior() {
+SkeletonBehavior::SkeletonBehavior() : RoomEnemy(10.0f, 5.0f) {
   movementMachine.SetOwner(this);
   machine.SetOwner(this);
 }
@@ -65,5 +64,3 @@ void SkeletonBehavior::Inspect() {
 void SkeletonBehavior::OnLevelStart() {}
 
 void SkeletonBehavior::OnCollisionStarted(ZEK::OnCollisionStartedEvent*) {}
-
-EnemyDirector* SkeletonBehavior::Director() const { return room.Component<EnemyDirector>(); }

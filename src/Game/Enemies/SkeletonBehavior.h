@@ -6,29 +6,16 @@
 // when it dies, dropping currency. With IsMiniBoss it is tougher and twice
 // during the fight retreats and summons three ordinary skeletons.
 //
-// Two machines tick in Update while the component is active: the behaviour
-// machine (states below; the SkeletonAnimController reads its current id) and
-// the movement machine. The skeleton owns nothing: the player, camera, room,
-// spawner, bone, alert mark and summoned skeletons are held by handle and
-// skipped when gone; without a room there is no director and its calls are
-// skipped. JSON: the IBase keys, the eleven keys from "AttackDist" to
+// Update ticks the behaviour machine (states below; the SkeletonAnimController
+// reads its current id) and then the movement machine while the component is
+// active. The bone and the summoned skeletons are held by handle; the rest is
+// RoomEnemy's. JSON: the IBase keys, the eleven keys from "AttackDist" to
 // "KnockbackDistanceY", then "Damage" and "IsMiniBoss"; a key that is missing
 // keeps its value.
-#include "Engine/Logic/Behavior.h"
 #include "Engine/Logic/StateMachine.h"
-#include "Engine/Math/Vector2.h"
-#include "Engine/Scene/ObjectHandle.h"
+#include "Game/Enemies/RoomEnemy.h"
 
-class Emitter;
-class EnemyDirector;
-
-namespace ZEK {
-class RigidBody;
-class SkeletonRenderable;
-class TransformComp;
-}  // namespace ZEK
-
-class SkeletonBehavior : public ZEK::Behavior {
+class SkeletonBehavior : public RoomEnemy {
   ZEK_TYPE(SkeletonBehavior, ZEK::Behavior)
 
  public:
@@ -56,43 +43,23 @@ class SkeletonBehavior : public ZEK::Behavior {
   // Hits by "arrow", "Attack", "Shield" and a shield-charging "Player"; "Wall" sends it idle.
   void OnCollisionStarted(ZEK::OnCollisionStartedEvent* event) override;
 
-  // The director of the skeleton's room, or null.
-  EnemyDirector* Director() const;
-
   ZEK::StateMachine<SkeletonBehavior> movementMachine;
-  ZEK::Vector2 moveTarget;  // where the move-to state steers
-  float moveSpeed = 0.0f;
   ZEK::StateMachine<SkeletonBehavior> machine;  // the behaviour states
   bool struck = false;                          // the current attack has spawned its bone
-  bool dead = false;                            // set by the death state
   int skin = 0;                                 // 0 to 5, drawn at level start; picks the animation set
-  bool reHit = false;                           // a hit arrived; the hit state applies it
   bool IsMiniBoss = false;                      // "IsMiniBoss"
   bool summoned = false;                        // the summon state has placed its three skeletons
   bool summoning = false;                       // the summon state has marked its spots; hits are ignored
-  float Damage = 5.0f;                          // dealt to the player by the bone; "Damage"
-  ZEK::RigidBody* body = nullptr;
-  ZEK::TransformComp* transform = nullptr;
-  ZEK::SkeletonRenderable* picture = nullptr;
-  Emitter* emitter = nullptr;
-  ZEK::ObjectHandle camera;     // "camera1", with its CameraController
-  ZEK::ObjectHandle bone;       // the attack object of the current attack
-  ZEK::ObjectHandle player;     // "Player", with its TransformComp and PlayerController
-  ZEK::ObjectHandle alertMark;  // the "Exclamation" sprite
+  ZEK::ObjectHandle bone;                       // the attack object of the current attack
   float idleTimer = 0.0f;
   float alertTimer = 0.0f;
   float waitTimer = 0.0f;
   float attackTimer = 0.0f;
-  float hitTimer = 0.0f;
-  float deathTimer = 0.0f;
-  ZEK::Vector2 origin;      // where the wander or summon began
-  ZEK::Vector2 stepTarget;  // the wander or retreat destination
-  float health = 10.0f;
+  ZEK::Vector2 origin;               // where the wander or summon began
+  ZEK::Vector2 stepTarget;           // the wander or retreat destination
   float healthAtLastSummon = 10.0f;  // the base of the next summon's threshold
   int summonsLeft = 2;
   float summonTimer = 4.0f;
-  bool fading = false;
-  float fadeAlpha = 1.0f;
   float AttackDist = 100.0f;  // an alerted skeleton with permission attacks at once within it
   float DetectDist = 400.0f;  // the player is noticed closer than this
   float WanderSpeed = 50.0f;
@@ -101,13 +68,5 @@ class SkeletonBehavior : public ZEK::Behavior {
   float alertTime = 0.5f;  // not stored or shown
   float WaitTime = 1.0f;
   float AttackTime = 1.0f;
-  float HitTime = 0.5f;
-  float DieTime = 1.5f;
-  float KnockbackDistanceX = 70.0f;  // the knockback velocity of a hit
-  float KnockbackDistanceY = 0.0f;
-  bool attackPermission = false;           // the last answer of EnemyDirector::RequestAttack
-  ZEK::ObjectHandle room;                  // the player's current room at level start; a mini-boss's parent
-  ZEK::Vector2 chosenSlot;                 // the melee position taken in the follow state
-  ZEK::ObjectHandle spawner;               // the "Enemy Spawner" or "Dummy Spawner" that placed it
   ZEK::ObjectHandle summonedSkeletons[3];  // the mini-boss's summons
 };

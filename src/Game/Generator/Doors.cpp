@@ -1,20 +1,13 @@
 #include "Game/Generator/Doors.h"
 
-#include "Engine/Json.h"
 #include "Game/Generator/RoomCodes.h"
 #include "Game/Inspectors.h"
 
 namespace Generator {
 
-void Doors::ToJson(ZEK::json& out) const {
-  out["Name"] = "Doors";
-  out["Door Direction"] = static_cast<int>(doorLetter);
-}
+void Doors::ToJson(ZEK::json& out) const { WriteLetterKeys(out, "Doors", "Door Direction", doorLetter); }
 
-void Doors::FromJson(const ZEK::json& in) {
-  name = ZEK::ReadString(in, "Name", name);
-  doorLetter = LetterFromCode(ZEK::ReadInt(in, "Door Direction", doorLetter));
-}
+void Doors::FromJson(const ZEK::json& in) { ReadLetterKeys(in, name, "Door Direction", doorLetter); }
 
 void Doors::OnLevelStart() {}
 

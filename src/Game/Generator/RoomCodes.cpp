@@ -4,6 +4,7 @@
 
 #include "Engine/Archetypes/ArchetypeManager.h"
 #include "Engine/Editor/GameEditor.h"
+#include "Engine/Json.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Generator/GeneratedRooms.h"
@@ -50,6 +51,16 @@ std::string SortRoomCode(const std::string& code) {
 }
 
 char LetterFromCode(int code) { return code >= 0 && code < 128 ? static_cast<char>(code) : '\0'; }
+
+void WriteLetterKeys(nlohmann::json& out, const char* typeName, const char* key, char letter) {
+  out["Name"] = typeName;
+  out[key] = static_cast<int>(letter);
+}
+
+void ReadLetterKeys(const nlohmann::json& in, std::string& name, const char* key, char& letter) {
+  name = ZEK::ReadString(in, "Name", name);
+  letter = LetterFromCode(ZEK::ReadInt(in, key, letter));
+}
 
 char NameLetter(const std::string& name, std::size_t index) { return index < name.size() ? name[index] : '\0'; }
 

@@ -13,6 +13,7 @@
 // SpawnRoomByCode then makes nothing and answers null. Global functions.
 #include <cstddef>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace ZEK {
@@ -32,6 +33,10 @@ char OppositeDoor(char letter);
 std::string SortRoomCode(const std::string& code);
 // A letter stored as its character code in JSON; a code outside 0..127 gives '\0'.
 char LetterFromCode(int code);
+// The JSON form of a door, spawner or checker: "Name" (always its type's) and one letter.
+void WriteLetterKeys(nlohmann::json& out, const char* typeName, const char* key, char letter);
+// Reads "Name" into name and the letter's character code (any number) into letter.
+void ReadLetterKeys(const nlohmann::json& in, std::string& name, const char* key, char& letter);
 // The character of name at index, or '\0' when name is shorter.
 char NameLetter(const std::string& name, std::size_t index);
 

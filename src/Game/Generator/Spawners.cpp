@@ -2,21 +2,14 @@
 
 #include <imgui.h>
 
-#include "Engine/Json.h"
 #include "Game/Generator/RoomCodes.h"
 #include "Game/Inspectors.h"
 
 namespace Generator {
 
-void Spawners::ToJson(ZEK::json& out) const {
-  out["Name"] = "Spawners";
-  out["Spawn Direction"] = static_cast<int>(spawnDirection);
-}
+void Spawners::ToJson(ZEK::json& out) const { WriteLetterKeys(out, "Spawners", "Spawn Direction", spawnDirection); }
 
-void Spawners::FromJson(const ZEK::json& in) {
-  name = ZEK::ReadString(in, "Name", name);
-  spawnDirection = LetterFromCode(ZEK::ReadInt(in, "Spawn Direction", spawnDirection));
-}
+void Spawners::FromJson(const ZEK::json& in) { ReadLetterKeys(in, name, "Spawn Direction", spawnDirection); }
 
 void Spawners::OnLevelStart() {}
 

@@ -2,12 +2,6 @@
 
 namespace ZEK {
 
-void ExitButton::Update() {}
-
-void ExitButton::OnButtonClick(OnButtonClickEvent*) {}
-
-void ExitButton::OnButtonHooverEnter(OnButtonHooverEnterEvent*) {}
-
-void ExitButton::OnButtonHooverExit(OnButtonHooverExitEvent*) {}
+void ExitButton::Act() {}
 
 }  // namespace ZEK

@@ -1,9 +1,8 @@
 #pragma once
 // The quit button of the death and win screens ("QUIT GAME" pictures): its
-// action loads "data/Levels/MainMenu.json". Its partner is the object
-// "GoToMainButton"; the pad's left direction hands the selection to it. Its
-// click and hover handlers act only while the component is active. See
-// PairedButton.
+// action loads "data/Levels/MainMenu.json". Its partner is "GoToMainButton",
+// selected with the pad's left direction; its click and hover act only while
+// the component is active. See PairedButton.
 #include "Game/UI/PairedButton.h"
 
 namespace ZEK {
@@ -12,11 +11,11 @@ class ExitButton : public PairedButton {
   ZEK_TYPE(ExitButton, Behavior)
 
  public:
-  // Mode, picture, gamepad button 0, pad left.
-  void Update() override;
-  void OnButtonClick(OnButtonClickEvent* event) override;
-  void OnButtonHooverEnter(OnButtonHooverEnterEvent* event) override;
-  void OnButtonHooverExit(OnButtonHooverExitEvent* event) override;
+  ExitButton()
+      : PairedButton({"GoToMainButton", "QUIT GAME_button_Default.png", "QUIT GAME_button_Active.png", 2, true}) {}
+
+ protected:
+  void Act() override;
 };
 
 }  // namespace ZEK

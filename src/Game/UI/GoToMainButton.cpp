@@ -2,12 +2,6 @@
 
 namespace ZEK {
 
-void GoToMainButton::Update() {}
-
-void GoToMainButton::OnButtonClick(OnButtonClickEvent*) {}
-
-void GoToMainButton::OnButtonHooverEnter(OnButtonHooverEnterEvent*) {}
-
-void GoToMainButton::OnButtonHooverExit(OnButtonHooverExitEvent*) {}
+void GoToMainButton::Act() {}
 
 }  // namespace ZEK

@@ -1,8 +1,8 @@
 #pragma once
 // The restart button of the death and win screens ("RESTART" pictures): its
 // action rewrites the progress file with new-game values and loads
-// "data/Levels/FirstForge.json". Its partner is the object "ExitButton"; the
-// pad's right direction hands the selection to it. See PairedButton.
+// "data/Levels/FirstForge.json". Its partner is "ExitButton", selected with
+// the pad's right direction. See PairedButton.
 #include "Game/UI/PairedButton.h"
 
 namespace ZEK {
@@ -11,11 +11,11 @@ class GoToMainButton : public PairedButton {
   ZEK_TYPE(GoToMainButton, Behavior)
 
  public:
-  // Mode, picture, gamepad button 0, pad right.
-  void Update() override;
-  void OnButtonClick(OnButtonClickEvent* event) override;
-  void OnButtonHooverEnter(OnButtonHooverEnterEvent* event) override;
-  void OnButtonHooverExit(OnButtonHooverExitEvent* event) override;
+  GoToMainButton()
+      : PairedButton({"ExitButton", "RESTART_button_Default.png", "RESTART_button_Active.png", 3, false}) {}
+
+ protected:
+  void Act() override;
 };
 
 }  // namespace ZEK

@@ -6,6 +6,14 @@ namespace ZEK {
 
 void PairedButton::OnLevelStart() {}
 
+void PairedButton::Update() {}
+
+void PairedButton::OnButtonClick(OnButtonClickEvent*) {}
+
+void PairedButton::OnButtonHooverEnter(OnButtonHooverEnterEvent*) {}
+
+void PairedButton::OnButtonHooverExit(OnButtonHooverExitEvent*) {}
+
 void PairedButton::Inspect() { RemoveComponentButton(this, "Remove component"); }
 
 }  // namespace ZEK

@@ -5,9 +5,11 @@
 // moves a selection between them (right selects the quit button, left the
 // restart button) and gamepad button 0 activates the selected one. They keep
 // their own selection and their own notion of keyboard or gamepad use and do
-// not use the ButtonManager's current button. A picture change sets the
-// texture name and texture and the matching size. Not registered itself; no
-// JSON keys of its own. It owns nothing; the partner is held by handle.
+// not use the ButtonManager's current button. Showing a picture sets the
+// texture name and texture, with the matching size.
+//
+// The two differ only in their Kind and their action. Not registered itself;
+// no JSON keys of its own. It owns nothing; the partner is held by handle.
 #include "Engine/Logic/Behavior.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Scene/ObjectHandle.h"
@@ -21,6 +23,12 @@ class PairedButton : public Behavior {
  public:
   // Links the own renderable and transform and the partner; takes the sizes.
   void OnLevelStart() override;
+  // Mode, picture, gamepad button 0, then the pad direction that selects the partner.
+  void Update() override;
+  void OnButtonClick(OnButtonClickEvent* event) override;
+  // Hovered picture and size; rest picture and size.
+  void OnButtonHooverEnter(OnButtonHooverEnterEvent* event) override;
+  void OnButtonHooverExit(OnButtonHooverExitEvent* event) override;
   void Inspect() override;
 
   bool selected = false;                     // this button holds the pair's gamepad selection
@@ -30,6 +38,21 @@ class PairedButton : public Behavior {
   Vector2 normalSize;                        // the world scale at level start
   Vector2 hoverSize;                         // normalSize plus (5, 1)
   bool keyboardMode = true;                  // the player last used the keyboard (true) or the gamepad
+
+ protected:
+  struct Kind {
+    const char* partner;      // the partner's object name, which is also its class's
+    const char* restPicture;  // file names under ".\data\Images\"
+    const char* hoverPicture;
+    int padDirection;      // the hat direction (Input::hats index) that selects the partner
+    bool onlyWhileActive;  // click and hover act only while the component is active
+  };
+
+  explicit PairedButton(const Kind& buttonKind) : kind(buttonKind) {}
+  // The class's action: on a click, or gamepad button 0 while selected.
+  virtual void Act() = 0;
+
+  const Kind kind;
 };
 
 }  // namespace ZEK
