@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "Engine/Core/GameHooks.h"
+#include "Engine/Scene/Scene.h"
 #include "Game/GameCreators.h"
 #include "Game/Generator/GeneratedRooms.h"
+#include "Game/Generator/RoomFlow.h"
+#include "Game/Player/PlayerController.h"
 #include "Game/Player/Progression.h"
 #include "Game/UI/ButtonManager.h"
 
@@ -23,6 +26,23 @@ void ResetGeneratedRooms() {
   ClearGeneratedRooms();
 }
 
+void RefreshPlayerRoom(GameObject* player) {
+  if (auto* controller = player->GetComponent<PlayerController>()) controller->UpdateCurrentRoom();
+}
+
+GameObject* CurrentRoomOf(IComp* playerController) {
+  auto* controller = dynamic_cast<PlayerController*>(playerController);
+  return controller ? controller->CurrentRoom() : nullptr;
+}
+
+// The zoom of the room flow on "RoomFlow" of the first space; false without one.
+bool MapZoomed() {
+  Scene* scene = Scene::Get();
+  GameObject* flow = scene->spaces.empty() ? nullptr : scene->spaces.front()->FindObject("RoomFlow");
+  auto* component = flow ? flow->GetComponent<Generator::RoomFlow>() : nullptr;
+  return component && component->mapZoomed;
+}
+
 }  // namespace
 
 void InstallGame() {
@@ -33,10 +53,12 @@ void InstallGame() {
   hooks.freeButtons = ButtonManager::Free;
   hooks.clearButtons = [] { ButtonManager::Get()->Clear(); };
   hooks.buttonsWantMouse = [] { return ButtonManager::Get()->mouseMode; };
-  // Still to come with their classes: updateButtons (ButtonManager::Update),
-  // refreshPlayerRoom and currentRoom (PlayerController), mapExpanded (Generator::RoomFlow).
+  hooks.updateButtons = [](Camera* camera) { ButtonManager::Get()->Update(camera); };
   hooks.updateGeneratedRooms = UpdateGeneratedRooms;
   hooks.clearGeneratedRooms = ResetGeneratedRooms;
+  hooks.refreshPlayerRoom = RefreshPlayerRoom;
+  hooks.currentRoom = CurrentRoomOf;
+  hooks.mapExpanded = MapZoomed;
   InstallGameHooks(std::move(hooks));
 }
 

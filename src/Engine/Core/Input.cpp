@@ -53,6 +53,10 @@ void Input::Update() {
     MouseWheelPending = false;
   else
     wheel = 0.0f;
+  StepStates();
+}
+
+void Input::StepStates() {
   heldKeys.clear();
   pressedKeys.clear();
   anyKeyPressed = anyJoystickPressed = false;

@@ -40,6 +40,9 @@ class Input : public IBase {
   void HandleEvent(const PlatformEvent& event);
   // Focus loss: nothing stays down that the window will not hear released.
   void ClearKeysAndMouse();
+  // Update's key step: the raw values of keys, mouse buttons, pad buttons and hat become
+  // edge states and the held and pressed lists and flags are refilled (tests drive it alone).
+  void StepStates();
   // Update's cursor step for a cursor at client pixel (cx, cy) of a width by height client area.
   void SetCursorFromClient(int cx, int cy, int width, int height);
 

@@ -1,9 +1,12 @@
 #include "Game/Generator/GeneratedRooms.h"
 
 #include "Engine/Scene/Scene.h"
+#include "Game/Generator/RoomCodes.h"
 
-std::vector<ZEK::GameObject*> GeneratedRooms;
+std::vector<ZEK::ObjectHandle> GeneratedRooms;
 GenerationTimerState GenerationTimer;
+bool generationPending = true;
+char exitDoorLetter = 'L';
 
 namespace {
 bool ready = false;
@@ -18,17 +21,25 @@ void MakeGeneratedRoomsReady() {
   InitRoomVariantCounts();
 }
 
-void InitRoomVariantCounts() {}
+std::vector<ZEK::GameObject*> LiveGeneratedRooms() {
+  MakeGeneratedRoomsReady();
+  std::vector<ZEK::GameObject*> rooms;
+  for (const ZEK::ObjectHandle& room : GeneratedRooms)
+    if (ZEK::GameObject* object = room.Get()) rooms.push_back(object);
+  return rooms;
+}
 
 void ClearGeneratedRooms() {
   if (!ready) return;
   ZEK::Scene* scene = ZEK::Scene::Get();
   ZEK::Space* first = scene->spaces.empty() ? nullptr : scene->spaces.front();
   while (!GeneratedRooms.empty()) {
-    ZEK::GameObject* room = GeneratedRooms.front();
+    ZEK::GameObject* room = GeneratedRooms.front().Get();
     GeneratedRooms.erase(GeneratedRooms.begin());
     ZEK::DestroyObject(room, first);
   }
   GenerationTimer = GenerationTimerState();
+  generationPending = true;
+  ClearRoomVariantCounts();
   ready = false;
 }

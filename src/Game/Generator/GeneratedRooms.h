@@ -1,11 +1,14 @@
 #pragma once
 // The generated rooms of the current level, in the order they registered,
-// with a set-up marker and the generator's timer. The list owns nothing: the
-// rooms belong to the space "Main". Every user makes the list ready first;
-// ClearGeneratedRooms destroys the listed rooms through the first space and
-// removes the marker, so the next user starts afresh. Global, like the
-// generator functions beside it.
+// with a set-up marker, the generator's timer and the two values of generator
+// state that other classes read. The list holds handles and owns nothing: the
+// rooms belong to the space "Main", and a room that is gone reads as null.
+// Every user makes the list ready first; ClearGeneratedRooms destroys the
+// listed rooms through the first space and removes the marker, so the next
+// user starts afresh. Global, like the generator functions beside it.
 #include <vector>
+
+#include "Engine/Scene/ObjectHandle.h"
 
 namespace ZEK {
 class GameObject;
@@ -16,14 +19,21 @@ struct GenerationTimerState {
   float elapsed = 0.0f;  // seconds
 };
 
-extern std::vector<ZEK::GameObject*> GeneratedRooms;
+extern std::vector<ZEK::ObjectHandle> GeneratedRooms;
 extern GenerationTimerState GenerationTimer;
+// True while the level's rooms are still being generated: rooms do not update, doors do
+// not open, the player stays inactive and the camera shows its loading screen. True at
+// program start and after every ClearGeneratedRooms; the room flow clears it.
+extern bool generationPending;
+// The letter opposite the door of the room the last exit room replaced; kept across levels
+// and written to the progress file as "Exit Door".
+extern char exitDoorLetter;
 
 bool GeneratedRoomsReady();
 // Sets the list up when its marker is absent: marker, empty list, variant counts.
 void MakeGeneratedRoomsReady();
-// Fills the room generator's variant tables (they arrive with the generator).
-void InitRoomVariantCounts();
-// When ready: destroys every listed room, empties the list, stops and zeroes the timer
-// and removes the marker. Nothing when not ready.
+// The rooms of the list that still exist, in list order (the list made ready first).
+std::vector<ZEK::GameObject*> LiveGeneratedRooms();
+// When ready: destroys every listed room, empties the list and both variant tables, stops
+// and zeroes the timer, sets generationPending and removes the marker. Nothing when not ready.
 void ClearGeneratedRooms();

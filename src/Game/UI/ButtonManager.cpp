@@ -34,4 +34,6 @@ void ButtonManager::Clear() {
   buttons.clear();
 }
 
+void ButtonManager::Update(Camera*) {}
+
 }  // namespace ZEK

@@ -3,12 +3,14 @@
 // static pointer, created on first Get and freed by Free (the run loop's
 // shutdown). It refers to its buttons, never owns them: a button takes itself
 // out with RemoveButton when it shuts down, and a level change empties the
-// list with Clear. Update, which drives hover and gamepad selection, comes
-// with the menus.
+// list with Clear. Update, run by the level manager once per frame for every
+// space with cameras, decides between mouse and gamepad mode and lets every
+// button of the camera's space raise its events.
 #include <vector>
 
 namespace ZEK {
 
+class Camera;
 class UI_Button;
 
 class ButtonManager {
@@ -22,10 +24,13 @@ class ButtonManager {
   void RemoveButton(const UI_Button* button);
   // A level change: no current button, no buttons.
   void Clear();
+  // The mode decision (joystick activity, then mouse activity, which wins), then
+  // UI_Button::UpdateState of every button in list order with camera.
+  void Update(Camera* camera);
 
-  UI_Button* currentButton = nullptr;
-  bool mouseMode = true;
-  bool hoverReset = true;
+  UI_Button* currentButton = nullptr;  // the gamepad's selection; written by the menu behaviours
+  bool mouseMode = true;               // false: joystick mode
+  bool hoverReset = true;              // false from a return to mouse mode until the next button update
   std::vector<UI_Button*> buttons;
 };
 

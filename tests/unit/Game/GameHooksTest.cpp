@@ -76,7 +76,7 @@ TEST_F(Levels, PlayFramesRunTheGenerationTimerAndAChangeClearsTheRooms) {
   ZEK::FRC::Get()->frameTime = 0.25;
   editor->Update();  // the list is made ready by the first play frame
   ASSERT_TRUE(GeneratedRoomsReady());
-  GeneratedRooms.push_back(Space("Main")->FindObject("Crate"));
+  GeneratedRooms.emplace_back(Space("Main")->FindObject("Crate"));
   GenerationTimer.running = true;
   editor->Update();
   editor->Update();

@@ -1,0 +1,3 @@
+#include "Game/Enemies/BossAnimController.h"
+
+void BossAnimController::Start() {}

@@ -1,0 +1,3 @@
+#include "Game/Enemies/CyclopsAnimController.h"
+
+void CyclopsAnimController::Start() {}

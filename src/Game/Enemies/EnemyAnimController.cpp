@@ -1,0 +1,3 @@
+#include "Game/Enemies/EnemyAnimController.h"
+
+void EnemyAnimController::Update() {}

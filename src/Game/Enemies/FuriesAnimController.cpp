@@ -1,0 +1,3 @@
+#include "Game/Enemies/FuriesAnimController.h"
+
+void FuriesAnimController::Start() {}

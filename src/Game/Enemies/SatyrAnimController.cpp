@@ -1,0 +1,3 @@
+#include "Game/Enemies/SatyrAnimController.h"
+
+void SatyrAnimController::Start() {}

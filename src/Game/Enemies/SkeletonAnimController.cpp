@@ -1,0 +1,3 @@
+#include "Game/Enemies/SkeletonAnimController.h"
+
+void SkeletonAnimController::Start() {}

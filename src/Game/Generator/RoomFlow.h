@@ -1,0 +1,45 @@
+#pragma once
+// The life of a room-based level ("Gen2", "Gen3", "FirstRoom", "Boss" and the
+// forges), on the object "RoomFlow" of "Main". Every frame it sizes the
+// minimap from the map key ('M' or gamepad button 9), keeps the player
+// inactive while the level is being generated and decides when generation is
+// over: forges at once, "FirstRoom" and "Boss" at their fixed room counts, a
+// generated level once its room count has not changed for 10 s, when a
+// dead-end room is replaced by the exit room (whose "ExitDoor" ends the
+// level). It holds the run's level counter ("Game Level"), which the player
+// raises when a generated level is left and SaveProgression writes.
+//
+// It owns nothing; the exit room is held by handle. JSON: "Name" (always
+// "RoomFlow"); no IBase keys. The minimap drawing reads mapZoomed through the
+// game's hook.
+#include "Engine/Logic/Behavior.h"
+#include "Engine/Scene/ObjectHandle.h"
+
+namespace Generator {
+
+class RoomFlow : public ZEK::Behavior {
+  ZEK_TYPE(RoomFlow, ZEK::Behavior)
+
+ public:
+  void ToJson(ZEK::json& out) const override;
+  void FromJson(const ZEK::json& in) override;
+  // Clears the counters; the level counter becomes "Game Level" of the progress file.
+  void OnLevelStart() override;
+  void Update() override;
+  void Inspect() override;
+
+  // Turns the level's latest dead-end room into the exit room once generation is over.
+  void PlaceExitRoom();
+  // Writes the progress file from the player of "Main" (its values and weapons), the level
+  // counter and exitDoorLetter. Without a player or controller nothing is written (false).
+  bool SaveProgression();
+
+  float stableTime = 0.0f;     // seconds the number of generated rooms has not changed
+  int stableCount = 0;         // the number of rooms being watched
+  bool done = false;           // exit room placed, or the level's start handled
+  int levelCounter = 1;        // "Game Level" of the run
+  bool mapZoomed = false;      // the minimap is shown large
+  ZEK::ObjectHandle exitRoom;  // the exit room; the last room in "FirstRoom" and "Boss", the first in forges
+};
+
+}  // namespace Generator

@@ -1,0 +1,3 @@
+#include "Game/Player/Drops.h"
+
+void Drops::OnCollisionStarted(ZEK::OnCollisionStartedEvent*) {}

@@ -1,0 +1,6 @@
+#include "Game/Player/ForgeFlags.h"
+
+bool ForgePurchaseLock = false;
+bool ForgeScrollStarted = false;
+bool ForgeScrollEnding = false;
+bool ForgeNothingAffordable = false;

@@ -1,0 +1,7 @@
+#include "Game/UI/ExitButton.h"
+
+namespace ZEK {
+
+void ExitButton::Act() {}
+
+}  // namespace ZEK

@@ -1,0 +1,7 @@
+#include "Game/UI/GoToMainButton.h"
+
+namespace ZEK {
+
+void GoToMainButton::Act() {}
+
+}  // namespace ZEK

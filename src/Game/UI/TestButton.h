@@ -1,0 +1,54 @@
+#pragma once
+// The main menu's controller, on every clickable object of "MainMenu" beside
+// its UI_Button. Each instance handles the button events of its own object
+// (while active); the instance whose object holds the ButtonManager's current
+// button also runs, every frame, the gamepad part of the whole menu (direction
+// pad, gamepad back), the credits scroll and the start fade. The pages are
+// spaces: the main page, "ControlsMenu", "OptionsMenu", "QuitMenu",
+// "CreditsMenu"; "PlayButton" and "TutorialButton" fade to black and start a
+// run ("FirstForge" or "FirstRoom"), "YesButton" ends the program. The class
+// statics make the instances act as one and outlive levels.
+//
+// It owns nothing: the linked objects are held by handle and skipped when the
+// level lacks them. JSON and inspector: MenuController's.
+#include <vector>
+
+#include "Engine/Math/Vector2.h"
+#include "Engine/Scene/ObjectHandle.h"
+#include "Game/UI/MenuController.h"
+
+namespace ZEK {
+
+class TestButton : public MenuController {
+  ZEK_TYPE(TestButton, Behavior)
+
+ public:
+  // Links the objects, hides the pages, sets the texts, the resolution index and the sizes.
+  void OnLevelStart() override;
+  // Only on the instance holding the current button.
+  void Update() override;
+  // The action of the own object; ignored in the first three frames after a page change.
+  void OnButtonClick(OnButtonClickEvent* event) override;
+  // Hovered or rest image(s) and size of the own object.
+  void OnButtonHooverEnter(OnButtonHooverEnterEvent* event) override;
+  void OnButtonHooverExit(OnButtonHooverExitEvent* event) override;
+
+  // Frames counted by the instance holding the current button; 0 after every page change.
+  static int navCounter;
+  // The next direction-pad press may move the selection.
+  static bool navArmed;
+  // The entry of wideResolutions that the resolution arrows show and Apply uses.
+  static int resolutionIndex;
+
+  bool fadeActive = false;
+  float fadeTimer = 0.0f;                  // seconds left of the fade
+  float fadeAlpha = 0.0f;                  // the fade quad's alpha in the last frame
+  ObjectHandle loadingScreen;              // "Loading Screen" of "Loading Screen": the fade quad
+  ObjectHandle pageTitles[3];              // "ControlsTitle", "OptionsTitle", "QuitTitle"
+  ObjectHandle credits;                    // "Credits" of "CreditsMenu", with its Renderable and RigidBody
+  Vector2 creditsStart;                    // its world position at level start
+  std::vector<Vector2> wideResolutions;    // 3840 x 2160, 1920 x 1080, 1600 x 900, 1280 x 720
+  std::vector<Vector2> narrowResolutions;  // 1920 x 1440, 1600 x 1200, 1024 x 768
+};
+
+}  // namespace ZEK
