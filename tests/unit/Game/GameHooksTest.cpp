@@ -56,9 +56,13 @@ TEST(GameCreators, EveryGameComponentDrawsItsInspector) {
     if (ZEK::FindEngineCreator(entry.name)) continue;
     SCOPED_TRACE(entry.name);
     ZEK::ICreator* creator = entry.make();
-    auto* component = dynamic_cast<ZEK::IComp*>(creator->Create());
+    ZEK::IBase* made = creator->Create();
     delete creator;
-    if (!component) continue;
+    auto* component = dynamic_cast<ZEK::IComp*>(made);
+    if (!component) {  // the weapons are plain objects with no inspector
+      delete made;
+      continue;
+    }
     component->owner = &holder;
     ImGui::NewFrame();
     ImGui::Begin("Inspect");
