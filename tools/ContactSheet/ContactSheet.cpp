@@ -99,9 +99,9 @@ bool Sheet(const Character& character, float zoom, const std::string& out) {
   if (!anim->skeleton)
     return std::fprintf(stderr, "ContactSheet: %s did not load\n", character.descriptor.c_str()), false;
 
-  const float world = character.scale * 1.7f;  // the cell's side in world units
+  const float world = character.scale * 2.0f;  // the cell's side in world units
   const int cell = std::min(kWindow, static_cast<int>(std::lround(world * zoom)));
-  ZEK::GameObject* eye = MakeObject(main, "camera1", {0, character.scale * 0.35f, 20}, {1, 1});
+  ZEK::GameObject* eye = MakeObject(main, "camera1", {0, character.scale * 0.45f, 20}, {1, 1});
   auto* camera = eye->AddComponent<ZEK::Camera>();
   camera->Start();
   camera->viewrectX = camera->viewrectY = static_cast<float>(cell) / zoom;
@@ -114,7 +114,7 @@ bool Sheet(const Character& character, float zoom, const std::string& out) {
   const int perRow = animations.size() > 12 ? 2 : 1, rows = (static_cast<int>(animations.size()) + perRow - 1) / perRow;
   const int label = 22;
   Tools::Canvas sheet(perRow * kMoments * cell, rows * (cell + label), {0.12, 0.1, 0.09, 1});
-  const int floorRow = static_cast<int>(std::lround(cell / 2.0 + (character.scale * 0.35f + 35) * zoom));
+  const int floorRow = static_cast<int>(std::lround(cell / 2.0 + (character.scale * 0.45f + 35) * zoom));
   for (std::size_t a = 0; a < animations.size(); ++a) {
     spine::Animation* animation = animations[a];
     const int row = static_cast<int>(a) / perRow, column = static_cast<int>(a) % perRow * kMoments;

@@ -11,6 +11,10 @@ std::vector<Rig> BuildAll() {
   std::vector<Rig> rigs;
   rigs.push_back(BuildPlayer());
   rigs.push_back(BuildSkeleton());
+  rigs.push_back(BuildSatyr());
+  rigs.push_back(BuildCyclops());
+  rigs.push_back(BuildFury());
+  rigs.push_back(BuildMinotaur());
   rigs.push_back(BuildSampleChar());
   rigs.push_back(BuildEvrinFlame());
   rigs.push_back(BuildBackdrop());

@@ -316,6 +316,8 @@ void Swing(Clip& clip, const Biped& b, int arm, const std::vector<Blow>& blows) 
   const std::string &mine = kSide[arm], &other = kSide[1 - arm];
   std::vector<Stance> stances;
   std::vector<Beat> upper;
+  bool armed = false;  // a body without a weapon bone swings empty-handed
+  for (const Blow& s : blows) armed = armed || s.weapon != 0;
   for (const Blow& s : blows) {
     Stance st = Planted(b, s.time, {f * s.lunge, -s.crouch + s.air});
     st.ankle[0].x += f * s.lunge * 0.8;
@@ -325,12 +327,25 @@ void Swing(Clip& clip, const Biped& b, int arm, const std::vector<Blow>& blows) 
     stances.push_back(st);
     Beat beat{s.time, {}, {}, {}, s.curve};
     beat.turn["arm_" + mine] = f * s.arm, beat.turn["forearm_" + mine] = f * s.forearm;
-    beat.turn["weapon"] = f * s.weapon, beat.turn["torso"] = f * s.torso, beat.turn["head"] = f * s.head;
+    if (armed) beat.turn["weapon"] = f * s.weapon;
+    beat.turn["torso"] = f * s.torso, beat.turn["head"] = f * s.head;
     beat.turn["arm_" + other] = f * s.otherArm, beat.turn["forearm_" + other] = f * 20;
     upper.push_back(beat);
   }
   Legs(clip, b, stances);
   Beats(clip, upper);
+}
+
+void Flap(Clip& clip, const std::vector<std::string>& wings, const Wingbeat& w) {
+  const double p = w.period;
+  for (const std::string& wing : wings) clip.Rotate(wing, {{0, w.up, kFastOut}, {p * 0.4, w.down, kSmooth}, {p, w.up}});
+  clip.Move("base", {{0, 0, w.hover, kSmooth}, {p * 0.45, 0, w.hover + w.bob, kSmooth}, {p, 0, w.hover}});
+}
+
+void Wobble(Clip& clip, const std::string& bone, double duration, int times, double amplitude) {
+  std::vector<AngleKey> keys;
+  for (int i = 0; i <= times * 2; ++i) keys.push_back({duration * i / (times * 2), i % 2 ? amplitude : 0.0});
+  clip.Rotate(bone, keys);
 }
 
 void Roll(Clip& clip, const Biped& b, double d, double travel) {

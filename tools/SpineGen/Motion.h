@@ -83,9 +83,9 @@ void Walk(Clip& clip, const Biped& body, const Gait& gait);
 // Rises and falls once per period on planted feet; arms sway by `sway` degrees.
 void Breathe(Clip& clip, const Biped& body, double period, double depth, double sway);
 
+// Ends at rest, where it began, so it also serves as a looped damage animation.
 struct Hit {
   double duration = 0.45, push = 14, bend = 16, snap = 22, fling = 30;
-  bool loop = false;  // ends where it began, for a looped damage animation
 };
 void Recoil(Clip& clip, const Biped& body, const Hit& hit);
 
@@ -98,7 +98,8 @@ void Collapse(Clip& clip, const Biped& body, const Fall& fall);
 
 // A blow with one arm: poses at given times, each arm angle, forward lunge and crouch
 // measured the way the body faces (so one table serves a right- and a left-facing body).
-// `arm` 0 swings the front arm, 1 the back arm; the bone "weapon" follows `weapon`.
+// `arm` 0 swings the front arm, 1 the back arm; the bone "weapon" follows `weapon` (not
+// keyed when every blow leaves it at 0, for bodies without one).
 struct Blow {
   double time, arm, forearm, weapon, torso, head, otherArm, lunge, crouch;
   Curve curve;
@@ -108,6 +109,18 @@ void Swing(Clip& clip, const Biped& body, int arm, const std::vector<Blow>& blow
 
 // A forward roll through a tuck, once round; the pelvis travels `travel` forward.
 void Roll(Clip& clip, const Biped& body, double duration, double travel);
+
+// Wings beating once per period: a quick downstroke from `up` to `down` degrees (wing
+// bones' own rotations) and a slower recovery, the body lifted `hover` off the floor and
+// bobbing up by `bob` on each downstroke (keys the base's translation).
+struct Wingbeat {
+  double period = 0.6, up = 35, down = -40, hover = 40, bob = 8;
+};
+void Flap(Clip& clip, const std::vector<std::string>& wings, const Wingbeat& beat);
+
+// A bone rocking between 0 and `amplitude` degrees `times` times over the duration (jaws,
+// tails, ears); ends where it began.
+void Wobble(Clip& clip, const std::string& bone, double duration, int times, double amplitude);
 
 // Degrees between -180 and 180.
 double Wrap(double degrees);

@@ -76,4 +76,19 @@ void PlaceLimb(Rig& rig, const std::string& slot, const std::string& key, const 
   rig.Region(slot, key, picture, (from.x + to.x) / 2, (from.y + to.y) / 2, Heading(from, to) + 90);
 }
 
+void LimbSlot(Rig& rig, const std::string& bone, const std::string& picture, Vec from, Vec to) {
+  rig.Slot(bone, bone);
+  PlaceLimb(rig, bone, picture, picture, from, to);
+}
+
+void Shadow(Rig& rig, int width) {
+  const double w = width;
+  rig.Paint("shadow", width, std::max(12, width / 4), [w](Pen& p) {
+    p.Fill(Oval(0, 0, w * 0.47, w * 0.1), Hex(0x000000, 0.22));
+    p.Fill(Oval(0, 0, w * 0.33, w * 0.065), Hex(0x000000, 0.18));
+  });
+  rig.Slot("shadow", "floor");
+  rig.Region("shadow", "shadow", "shadow", 0, 0);
+}
+
 }  // namespace SpineGen

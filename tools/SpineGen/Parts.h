@@ -29,6 +29,11 @@ Shape Within(Shape shape, Shape inside);  // the part of shape inside `inside`
 // A picture painted upright (the joint at its top) placed from one joint to the next:
 // centred between them and turned along the limb.
 void PlaceLimb(Rig& rig, const std::string& slot, const std::string& key, const std::string& picture, Vec from, Vec to);
+// A slot on the bone of the same name showing the limb picture from one joint to the next.
+void LimbSlot(Rig& rig, const std::string& bone, const std::string& picture, Vec from, Vec to);
+// The soft dark ellipse a character stands on, `width` wide, as the picture "shadow" in a
+// slot on the floor bone (drawn first).
+void Shadow(Rig& rig, int width);
 // The angle in degrees of the direction from a to b.
 double Heading(Vec a, Vec b);
 

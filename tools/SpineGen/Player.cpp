@@ -137,9 +137,8 @@ void BuildPlayerBones(Rig& rig, const Biped& b) {
 }
 
 void DressPlayer(Rig& rig, const Biped& b) {
-  auto limb = [&](const std::string& part, const std::string& picture, Vec from, Vec to) {
-    rig.Slot(part, part);
-    PlaceLimb(rig, part, picture, picture, from, to);
+  const auto limb = [&](const std::string& bone, const std::string& picture, Vec from, Vec to) {
+    LimbSlot(rig, bone, picture, from, to);
   };
   rig.Slot("cloak", "cloak");
   rig.Grid("cloak", "cloak", "cloak", -10, 96, 2, 4);

@@ -224,7 +224,7 @@ void Rig::Region(const std::string& slot, const std::string& key, const std::str
 }
 
 void Rig::Grid(const std::string& slot, const std::string& key, const std::string& picture, double x, double y,
-               int cols, int rows, double scale) {
+               int cols, int rows, double scale, double rotation) {
   auto found = slots.find(slot);
   const Picture* image = pictures.Find(picture);
   if (found == slots.end()) return Fault("mesh in unknown slot " + slot);
@@ -250,7 +250,8 @@ void Rig::Grid(const std::string& slot, const std::string& key, const std::strin
     mesh.uv.push_back({u, v});
     uvs.push_back(Round(u));
     uvs.push_back(Round(v));
-    const Vec local = ToLocal(s.bone, {x + (u - 0.5) * image->width * scale, y + (0.5 - v) * image->height * scale});
+    const Vec offset = Turn({(u - 0.5) * image->width * scale, (0.5 - v) * image->height * scale}, rotation);
+    const Vec local = ToLocal(s.bone, {x + offset.x, y + offset.y});
     vertices.push_back(Round(local.x));
     vertices.push_back(Round(local.y));
   }

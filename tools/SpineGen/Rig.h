@@ -112,9 +112,9 @@ class Rig {
   // says otherwise.
   void Region(const std::string& slot, const std::string& key, const std::string& picture, double x, double y,
               double rotation = 0, double scale = 1);
-  // The picture as a mesh of cols by rows cells, upright, centred on (x, y).
+  // The picture as a mesh of cols by rows cells, centred on (x, y) and turned `rotation`.
   void Grid(const std::string& slot, const std::string& key, const std::string& picture, double x, double y, int cols,
-            int rows, double scale = 1);
+            int rows, double scale = 1, double rotation = 0);
   void Show(const std::string& slot, const std::string& key);  // empty key: nothing in the setup pose
 
   void Event(const std::string& event) { events.push_back(event); }

@@ -95,10 +95,6 @@ void PaintBones(Rig& rig) {
     p.Cel(LongBone(64, 3.5, 7.5), Tones(0xD8CCAE, kBoneShade), 2);
     p.Fill(Taper(-2, 12, 0.6, 1, 2, 0.6), Hex(0x6A5E70));
   });
-  rig.Paint("shadow", 90, 22, [](Pen& p) {
-    p.Fill(Oval(0, 0, 42, 9), Hex(0x000000, 0.22));
-    p.Fill(Oval(0, 0, 30, 6), Hex(0x000000, 0.18));
-  });
 }
 
 void PaintGear(Rig& rig) {
@@ -179,11 +175,9 @@ void PaintGear(Rig& rig) {
 }
 
 void DressSkeleton(Rig& rig, const Biped& b) {
-  rig.Slot("shadow", "floor");
-  rig.Region("shadow", "shadow", "shadow", 0, 0);
-  auto limb = [&](const std::string& part, const std::string& picture, Vec from, Vec to) {
-    rig.Slot(part, part);
-    PlaceLimb(rig, part, picture, picture, from, to);
+  Shadow(rig, 90);
+  const auto limb = [&](const std::string& bone, const std::string& picture, Vec from, Vec to) {
+    LimbSlot(rig, bone, picture, from, to);
   };
   // The far side first, then the body, then the near side with the club.
   limb("arm_back", "humerus", b.shoulder[1], b.elbow[1]);
@@ -268,22 +262,16 @@ void Drill(Clip& clip, const Biped& b) {
   Swing(clip, b, 0, blows);
 }
 
-void Chatter(Clip& clip, double duration, int times) {
-  std::vector<AngleKey> keys;
-  for (int i = 0; i <= times * 2; ++i) keys.push_back({duration * i / (times * 2), i % 2 ? -14.0 : 0.0});
-  clip.Rotate("jaw", keys);
-}
-
 void Animate(Rig& rig, const Biped& b, const Variant& v) {
   const std::string prefix = "Skeleton" + std::to_string(v.number) + "/Ske_0" + std::to_string(v.number) + "_";
   Clip& attack = rig.Animate(prefix + "Attack");
   Swing(attack, b, 0, kClubSwing);
-  Chatter(attack, 0.55, 1);
+  Wobble(attack, "jaw", 0.55, 1, -14);
   Clip& damaged = rig.Animate(prefix + "Damaged");
   Hit hit;
   hit.duration = 0.4, hit.push = 16, hit.bend = 22, hit.snap = 30, hit.fling = 40;
   Recoil(damaged, b, hit);
-  Chatter(damaged, 0.4, 2);
+  Wobble(damaged, "jaw", 0.4, 2, -14);
   Clip& death = rig.Animate(prefix + "Death");
   Fall fall;
   fall.duration = 1.3, fall.lieHeight = 8;
@@ -294,7 +282,7 @@ void Animate(Rig& rig, const Biped& b, const Variant& v) {
   Drill(drilling, b);
   Clip& idle = rig.Animate(prefix + "Idle");
   Breathe(idle, b, 1.6, 3, 5);
-  Chatter(idle, 1.6, 2);
+  Wobble(idle, "jaw", 1.6, 2, -14);
   Clip& walk = rig.Animate(prefix + "Walk");
   Gait gait;
   gait.period = 0.8, gait.stride = 56, gait.lift = 12, gait.bob = 4, gait.lean = 6, gait.armSwing = 18;
