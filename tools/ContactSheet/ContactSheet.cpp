@@ -3,8 +3,11 @@
 // the look can be reviewed without playing. One row per animation (two for short lists),
 // one cell per moment from the first frame to the last; each cell is labelled with the
 // animation and the time, and a faint line marks the floor (35 below the object's origin).
+// With --lineup it also draws every character side by side as the game shows them: a
+// 1280x720 window whose camera sees 1920x1080 world units, once idling and once mid-attack
+// (lineup_idle.png, lineup_attack.png).
 // Usage, from the repository root:
-//   ContactSheet [--zoom Z] [--out FOLDER] [Name.anim:scale ...]
+//   ContactSheet [--zoom Z] [--out FOLDER] [--lineup] [Name.anim:scale ...]
 // Default: the six characters at their documented object scales into build/contact-sheets,
 // at zoom 1 (one world unit per pixel, the full-screen size); 0.667 is the 1280x720 window.
 #include <stb/stb_easy_font.h>
@@ -47,7 +50,7 @@ struct Character {
 const std::vector<Character> kCharacters = {{"Main_char.anim", 180}, {"Skeleton.anim", 170}, {"Satyr.anim", 150},
                                             {"Cyclops.anim", 240},   {"Fury.anim", 160},     {"Minotaur.anim", 420}};
 constexpr int kMoments = 6;
-constexpr int kWindow = 1080;
+constexpr int kWindow = 1080;  // the tallest cell; the window is 1280 wide for the lineup
 
 ZEK::GameObject* MakeObject(ZEK::Space* space, const char* name, ZEK::Vector3 at, ZEK::Vector2 scale) {
   auto* object = new ZEK::GameObject();
@@ -83,6 +86,87 @@ void Paste(Tools::Canvas& sheet, int left, int top, int cell) {
       const std::uint8_t* p = &pixels[(static_cast<std::size_t>(cell - 1 - y) * cell + x) * 4];
       sheet.Set(left + x, top + y, {p[0] / 255.0, p[1] / 255.0, p[2] / 255.0, 1});
     }
+}
+
+// One character of the lineup: where it stands and what it plays at rest and mid-attack.
+struct Cast {
+  Character character;
+  float x;
+  const char *idle, *attack;
+  float attackTime;
+};
+
+const std::vector<Cast> kLineup = {
+    {{"Main_char.anim", 180}, -840, "char_sw_idle", "char_sw_attack_1", 0.2f},
+    {{"Skeleton.anim", 170}, -660, "Skeleton1/Ske_01_Idle", "Skeleton1/Ske_01_Attack", 0.2f},
+    {{"Skeleton.anim", 170}, -540, "Skeleton2/Ske_02_Idle", "Skeleton2/Ske_02_Attack", 0.12f},
+    {{"Skeleton.anim", 170}, -420, "Skeleton3/Ske_03_Idle", "Skeleton3/Ske_03_Damaged", 0.07f},
+    {{"Skeleton.anim", 170}, -300, "Skeleton4/Ske_04_Idle", "Skeleton4/Ske_04_Walk", 0.2f},
+    {{"Skeleton.anim", 170}, -180, "Skeleton5/Ske_05_Idle", "Skeleton5/Ske_05_Drilling", 0.2f},
+    {{"Skeleton.anim", 170}, -30, "Skeleton6/Ske_06_Idle", "Skeleton6/Ske_06_Attack", 0.2f},
+    {{"Satyr.anim", 150}, 130, "Sat_Idle", "Sat_Attack", 0.1f},
+    {{"Cyclops.anim", 240}, 290, "Cyc_Idle", "Cyc_Attack", 0.5f},
+    {{"Fury.anim", 160}, 470, "Fury_Idle", "Fury_Feather_Attack", 0.28f},
+    {{"Minotaur.anim", 420}, 720, "Mino_Idle", "Mino_Attack", 0.3f},
+};
+
+ZEK::SkeletonAnimComp* Place(ZEK::Space* main, const Character& character, float x, float y) {
+  ZEK::GameObject* object = MakeObject(main, "character", {x, y, 0}, {character.scale, character.scale});
+  auto* anim = object->AddComponent<ZEK::SkeletonAnimComp>();
+  anim->SkelAnimName = character.descriptor;
+  object->AddComponent<ZEK::SkeletonRenderable>();
+  for (ZEK::IComp* component : object->components) component->Initialize();
+  for (ZEK::IComp* component : object->components) component->Start();
+  return anim;
+}
+
+void Pose(ZEK::SkeletonAnimComp* anim, const char* name, float time) {
+  if (!anim->skeleton) return;
+  spine::Animation* animation = anim->FindAnimation(name);
+  anim->CreateSkeleton();
+  anim->skeleton->setToSetupPose();
+  anim->skeleton->setY(-0.5f);
+  if (animation) anim->animationState->setAnimation(0, animation, false);
+  anim->UpdateAnimation(time);
+}
+
+bool Lineup(const std::string& out) {
+  constexpr int kW = 1280, kH = 720;
+  bool ok = true;
+  for (const bool attacking : {false, true}) {
+    ZEK::Scene::Get()->Reset();
+    ZEK::Graphics::Get()->ClearRenderLists();
+    ZEK::Space* main = ZEK::Scene::Get()->spaces.front();
+    for (const Cast& cast : kLineup) {
+      ZEK::ResourceManager::Get()->Load((ZEK::SkeletonAnimComp::kDescriptorFolder + cast.character.descriptor).c_str(),
+                                        true);
+      Pose(Place(main, cast.character, cast.x, -200), attacking ? cast.attack : cast.idle,
+           attacking ? cast.attackTime : 0.4f);
+    }
+    ZEK::GameObject* eye = MakeObject(main, "camera1", {0, 0, 20}, {1, 1});
+    auto* camera = eye->AddComponent<ZEK::Camera>();
+    camera->Start();
+    camera->viewrectX = 1920, camera->viewrectY = 1080;
+    camera->ClearColor[0] = 0.28f, camera->ClearColor[1] = 0.29f, camera->ClearColor[2] = 0.33f;
+    camera->UpdateMatrices();
+    ZEK::Graphics::Get()->AddCamera(camera, main);
+    ZEK::Window::Get()->clientWidth = kW, ZEK::Window::Get()->clientHeight = kH;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ZEK::Graphics::Get()->RenderSpace(main);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kW) * kH * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    Tools::Canvas shot(kW, kH, {0, 0, 0, 1});
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const std::uint8_t* p = &pixels[(static_cast<std::size_t>(kH - 1 - y) * kW + x) * 4];
+        shot.Set(x, y, {p[0] / 255.0, p[1] / 255.0, p[2] / 255.0, 1});
+      }
+    const std::string path = out + (attacking ? "/lineup_attack.png" : "/lineup_idle.png");
+    std::printf("lineup -> %s\n", path.c_str());
+    ok = shot.WritePng(path) && ok;
+  }
+  return ok;
 }
 
 bool Sheet(const Character& character, float zoom, const std::string& out) {
@@ -146,12 +230,15 @@ bool Sheet(const Character& character, float zoom, const std::string& out) {
 
 int main(int argc, char** argv) {
   float zoom = 1;
+  bool lineup = false;
   std::string out = "build/contact-sheets";
   std::vector<Character> characters;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--zoom" && i + 1 < argc) {
       zoom = std::max(0.05f, std::stof(argv[++i]));
+    } else if (arg == "--lineup") {
+      lineup = true;
     } else if (arg == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else {
@@ -163,13 +250,14 @@ int main(int argc, char** argv) {
   if (characters.empty()) characters = kCharacters;
   std::error_code error;
   std::filesystem::create_directories(out, error);
-  if (!ZEK::StartSDL() || !ZEK::CreateGLWindow("contact sheet", 0, 0, kWindow, kWindow)) return 1;
+  if (!ZEK::StartSDL() || !ZEK::CreateGLWindow("contact sheet", 0, 0, 1280, kWindow)) return 1;
   ZEK::Window::Get()->clientWidth = ZEK::Window::Get()->clientHeight = kWindow;
   if (!ZEK::Graphics::Get()->Initialize()) return 1;
   ZEK::RegisterAssetImporters();
   ZEK::ResourceManager::Get()->Load(ZEK::Renderable::kQuadModel, true);
   bool ok = true;
   for (const Character& character : characters) ok = Sheet(character, zoom, out) && ok;
+  if (lineup) ok = Lineup(out) && ok;
   ZEK::Scene::Get()->Reset();
   ZEK::Graphics::Get()->ClearRenderLists();
   ZEK::ReleaseSpineAssets();

@@ -110,12 +110,12 @@ void DressCyclops(Rig& rig, const Biped& b) {
   // The ray leaves the eye down and forward; it hangs from the eye along the bone "ray".
   rig.Bone("ray", "eye", eye.x, eye.y, -118, 210);
   rig.Slot("ray", "ray");
-  const double a = -118 * 3.14159265 / 180;
-  rig.Region("ray", "cy_ray", "cy_ray", eye.x + 104 * std::cos(a), eye.y + 104 * std::sin(a), -118 + 90);
-  rig.Region("ray", "cy_ray_wide", "cy_ray_wide", eye.x + 104 * std::cos(a), eye.y + 104 * std::sin(a), -118 + 90);
+  const Vec middle = Along(eye, -118, 104), end = Along(eye, -118, 208);
+  rig.Region("ray", "cy_ray", "cy_ray", middle.x, middle.y, -118 + 90);
+  rig.Region("ray", "cy_ray_wide", "cy_ray_wide", middle.x, middle.y, -118 + 90);
   rig.Show("ray", "");
   rig.Slot("splash", "ray");
-  rig.Region("splash", "cy_splash", "cy_splash", eye.x + 208 * std::cos(a), eye.y + 208 * std::sin(a), 0);
+  rig.Region("splash", "cy_splash", "cy_splash", end.x, end.y, 0);
   rig.Show("splash", "");
   LimbSlot(rig, "arm_front", "cy_upper_arm", b.shoulder[0], b.elbow[0]);
   LimbSlot(rig, "forearm_front", "cy_forearm", b.elbow[0], b.wrist[0]);
@@ -146,7 +146,7 @@ void AnimateCyclops(Rig& rig, const Biped& b) {
   idle.Move("eye", {{0, 0, 0}, {0.35, -3 * f, 1}, {0.7, -3 * f, -1}, {1.05, 1 * f, 0}, {1.4, 0, 0}});
   Clip& walk = rig.Animate("Cyc_Walk");
   Gait gait;
-  gait.period = 1.1, gait.stride = 70, gait.lift = 16, gait.bob = 6, gait.lean = 5, gait.armSwing = 20;
+  gait.period = 1.2, gait.stride = 56, gait.lift = 16, gait.bob = 6, gait.lean = 5, gait.armSwing = 20;
   gait.forearmSwing = 16, gait.torsoTwist = 3;
   Walk(walk, b, gait);
   Eye(walk, {{0, "cy_eye"}});

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::uint32_t kFeather = 0x5A0F1E, kFeatherDark = 0x14040A, kAsh = 0xB4ACA6, kAshDark = 0x2A2428;
 constexpr std::uint32_t kEmber = 0xFF8A2A, kTalon = 0x2A2224;
-constexpr double kWingAngle = 16;  // the wings' rise, back and up, in the setup pose
+constexpr double kWingAngle = 36;  // the wings' rise, back and up, in the setup pose
 
 void PaintFury(Rig& rig) {
   const CelTones feather = Tones(kFeather, kFeatherDark), ash = Tones(kAsh, kAshDark);
@@ -50,25 +50,25 @@ void PaintFury(Rig& rig) {
                                Taper(2, 3, 1.8, 10, -3, 0.6), Taper(10, -3, 0.6, 11, -7, 0.3)});
     p.Cel(claws, talon, 1.4);
   });
-  rig.Paint("fu_wing", 156, 92, [=](Pen& p) {
+  rig.Paint("fu_wing", 156, 110, [=](Pen& p) {
     // Root at the left, tip at the right: long flight feathers fanning from the tip, longer
     // toward it, under a row of short coverts along the arm of the wing.
-    const CelTones dark = Tones(0x3A0A14, kFeatherDark), edge = Tones(0x8A1A2C, kFeatherDark);
+    const CelTones dark = Tones(0x2A0810, kFeatherDark), edge = Tones(0x6A1222, kFeatherDark);
     std::vector<Shape> flight;
     for (int i = 0; i < 10; ++i) {
-      const double t = i / 9.0, x = -60 + t * 122, y = 26 + t * 8, len = 30 + t * 40;
+      const double t = i / 9.0, x = -60 + t * 122, y = 34 + t * 8, len = 44 + t * 40;
       const double lean = 0.35 + t * 0.9;  // the tip feathers sweep back
       flight.push_back(Taper(x, y, 5.5, x + len * std::sin(lean), y - len * std::cos(lean), 3.2));
     }
     p.Cel(Union(flight), feather, 1.8);
     for (int i = 0; i < 10; ++i) {
-      const double t = i / 9.0, x = -60 + t * 122, y = 26 + t * 8, len = 30 + t * 40, lean = 0.35 + t * 0.9;
-      p.Fill(Taper(x, y - 2, 0.7, x + (len - 4) * std::sin(lean), y - (len - 4) * std::cos(lean), 0.6), Hex(0x9A2436));
+      const double t = i / 9.0, x = -60 + t * 122, y = 34 + t * 8, len = 44 + t * 40, lean = 0.35 + t * 0.9;
+      p.Fill(Taper(x, y - 2, 0.7, x + (len - 4) * std::sin(lean), y - (len - 4) * std::cos(lean), 0.6), Hex(0x7A1828));
     }
     std::vector<Shape> coverts;
-    for (int i = 0; i < 8; ++i) coverts.push_back(Oval(-58 + i * 15.0, 24 + i * 1.2, 10, 9));
+    for (int i = 0; i < 8; ++i) coverts.push_back(Oval(-58 + i * 15.0, 30 + i * 1.2, 11, 11));
     p.Cel(Union(coverts), edge, 1.6);
-    p.Cel(Union(Taper(-72, 26, 9, 20, 38, 6), Taper(20, 38, 6, 72, 36, 3)), dark, 1.8);
+    p.Cel(Union(Taper(-72, 34, 9, 20, 46, 6), Taper(20, 46, 6, 72, 44, 3)), dark, 1.8);
   });
   rig.Paint("fu_tail", 40, 30, [=](Pen& p) {
     p.Cel(Union({Taper(-14, 6, 4, 14, 4, 2), Taper(-14, 6, 4, 16, -6, 2), Taper(-14, 6, 4, 10, -12, 2)}), feather, 1.6);
@@ -81,9 +81,8 @@ void PaintFury(Rig& rig) {
 
 void DressFury(Rig& rig, const Biped& b) {
   Shadow(rig, 110);
-  const Vec back{b.neck.x + 8, b.neck.y - 16};
-  const double a = kWingAngle * 3.14159265 / 180;
-  const Vec mid{back.x + 70 * std::cos(a), back.y + 70 * std::sin(a)};
+  const Vec back{b.neck.x + 14, b.neck.y - 22};
+  const Vec mid = Along(back, kWingAngle, 70);
   rig.Bone("wing_back", "torso", back.x + 2, back.y + 4, kWingAngle, 140);
   rig.Slot("wing_back", "wing_back");
   rig.Grid("wing_back", "fu_wing", "fu_wing", mid.x + 2, mid.y + 4, 4, 2, 1, kWingAngle);
@@ -108,6 +107,9 @@ void DressFury(Rig& rig, const Biped& b) {
     rig.Slot("foot_" + n, "foot_" + n);
     rig.Region("foot_" + n, "fu_talon", "fu_talon", b.ankle[i].x - 2, 5);
   }
+  rig.Bone("wing_front", "torso", back.x - 4, back.y, kWingAngle, 140);
+  rig.Slot("wing_front", "wing_front");
+  rig.Grid("wing_front", "fu_wing", "fu_wing", mid.x - 4, mid.y, 4, 2, 1, kWingAngle);
   rig.Slot("head", "head");
   rig.Region("head", "fu_head", "fu_head", b.neck.x - 2, b.neck.y + 18);
   LimbSlot(rig, "arm_front", "fu_upper_arm", b.shoulder[0], b.elbow[0]);
@@ -117,16 +119,12 @@ void DressFury(Rig& rig, const Biped& b) {
   rig.Slot("feather", "hand_front");
   rig.Region("feather", "fu_feather", "fu_feather", b.wrist[0].x - 4, b.wrist[0].y - 10, 30);
   rig.Show("feather", "");
-  rig.Bone("wing_front", "torso", back.x - 4, back.y, kWingAngle, 140);
-  rig.Slot("wing_front", "wing_front");
-  rig.Grid("wing_front", "fu_wing", "fu_wing", mid.x - 4, mid.y, 4, 2, 1, kWingAngle);
 }
 
 // Feather tips bend against the stroke: down while the wing rises, up while it beats down.
 void Ruffle(Clip& clip, double period, double bend) {
-  const double a = (kWingAngle + 90) * 3.14159265 / 180;
-  auto warp = [=](double amount) {
-    return [=](double u, double) { return Vec{std::cos(a) * amount * u * u, std::sin(a) * amount * u * u}; };
+  auto warp = [](double amount) {
+    return [amount](double u, double) { return Along({0, 0}, kWingAngle + 90, amount * u * u); };
   };
   for (const char* wing : {"wing_front", "wing_back"})
     clip.Bend(wing, "fu_wing",
@@ -157,14 +155,14 @@ void AnimateFury(Rig& rig, const Biped& b) {
   const double f = b.f;
   const std::vector<std::string> wings = {"wing_front", "wing_back"};
   Clip& calm = rig.Animate("Fury_Idle_NoCombat");
-  Flap(calm, wings, {1.2, 30, -30, 44, 6});
+  Flap(calm, wings, {1.2, 26, -34, 44, 6});
   Ruffle(calm, 1.2, 16);
   Dangle(calm, b, 1.2, 6);
   calm.Rotate("torso", {{0, 0}, {0.6, f * 3}, {1.2, 0}});
   calm.Rotate("arm_front", {{0, f * 10}, {0.6, f * 20}, {1.2, f * 10}});
   calm.Rotate("arm_back", {{0, f * 5}, {0.6, f * 15}, {1.2, f * 5}});
   Clip& idle = rig.Animate("Fury_Idle");
-  Flap(idle, wings, {0.6, 48, -42, 48, 10});
+  Flap(idle, wings, {0.6, 34, -48, 48, 10});
   Ruffle(idle, 0.6, 26);
   Dangle(idle, b, 0.6, 10);
   idle.Rotate("torso", {{0, -f * 6}, {0.3, -f * 2}, {0.6, -f * 6}});
@@ -173,7 +171,7 @@ void AnimateFury(Rig& rig, const Biped& b) {
   idle.Rotate("forearm_front", {{0, f * 50}, {0.6, f * 50}});
   idle.Rotate("arm_back", {{0, f * 20}, {0.3, f * 10}, {0.6, f * 20}});
   Clip& walk = rig.Animate("Fury_Walk");
-  Flap(walk, wings, {0.5, 54, -46, 46, 10});
+  Flap(walk, wings, {0.5, 36, -52, 46, 10});
   Ruffle(walk, 0.5, 30);
   Dangle(walk, b, 0.5, 14);
   walk.Rotate("torso", {{0, -f * 22}, {0.25, -f * 18}, {0.5, -f * 22}});
@@ -212,8 +210,9 @@ void AnimateFury(Rig& rig, const Biped& b) {
                       {0.8, 26 * -f, 22},
                       {1.3, 26 * -f, 22}});
   death.Rotate("base", {{0, 0}, {0.15, f * 10}, {0.6, f * 70, kFastOut}, {0.7, f * 80}, {0.8, f * 86}, {1.3, f * 88}});
-  death.Rotate("wing_front", {{0, 30}, {0.15, 60}, {0.6, -30}, {0.8, -45}, {1.3, -50}});
-  death.Rotate("wing_back", {{0, 30}, {0.15, 55}, {0.6, -20}, {0.8, -30}, {1.3, -35}});
+  // The wings fold as she falls and lie spread on the floor once she is down.
+  death.Rotate("wing_front", {{0, 30}, {0.15, 60}, {0.6, 20}, {0.8, 56}, {1.3, 50}});
+  death.Rotate("wing_back", {{0, 30}, {0.15, 55}, {0.6, 30}, {0.8, 66}, {1.3, 62}});
   death.Rotate("head", {{0, 0}, {0.15, f * 30}, {0.6, -f * 20}, {1.3, f * 10}});
   death.Rotate("arm_front", {{0, 0}, {0.15, -f * 80}, {0.6, f * 60}, {1.3, f * 90}});
   death.Rotate("arm_back", {{0, 0}, {0.15, -f * 60}, {0.6, f * 40}, {1.3, f * 60}});

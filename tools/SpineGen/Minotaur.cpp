@@ -124,12 +124,12 @@ void DressMinotaur(Rig& rig, const Biped& b) {
     }
   }
   // The axe rests on the shoulder, blades up behind the head.
-  const double lean = 64, axe = lean * 3.14159265 / 180;
-  const Vec grip = b.wrist[0];
+  const double lean = 64;
+  const Vec grip = b.wrist[0], tip = Along(grip, lean, 210), middle = Along(grip, lean, 100);
   rig.Bone("weapon", "hand_front", grip.x, grip.y, lean, 250);
-  rig.Bone("weapon_tip", "weapon", grip.x + 210 * std::cos(axe), grip.y + 210 * std::sin(axe), lean);
+  rig.Bone("weapon_tip", "weapon", tip.x, tip.y, lean);
   rig.Slot("axe", "weapon");
-  rig.Region("axe", "mi_axe", "mi_axe", grip.x + 100 * std::cos(axe), grip.y + 100 * std::sin(axe), lean - 90);
+  rig.Region("axe", "mi_axe", "mi_axe", middle.x, middle.y, lean - 90);
   const Vec face{b.neck.x - 28, b.neck.y + 42};
   rig.Slot("head", "head");
   rig.Region("head", "mi_head", "mi_head", face.x, face.y);
@@ -153,7 +153,7 @@ void AnimateMinotaur(Rig& rig, const Biped& b) {
   idle.Rotate("head", {{0, 0}, {0.5, -f * 6, kFastOut}, {0.7, f * 2}, {1.8, 0}});
   Clip& walk = rig.Animate("Mino_Walk");
   Gait gait;
-  gait.period = 1.2, gait.stride = 110, gait.lift = 24, gait.bob = 10, gait.lean = 6, gait.armSwing = 14;
+  gait.period = 1.2, gait.stride = 126, gait.lift = 24, gait.bob = 10, gait.lean = 6, gait.armSwing = 14;
   gait.forearmSwing = 8, gait.torsoTwist = 4;
   Walk(walk, b, gait);
   Wobble(walk, "tail", 1.2, 2, f * 20);

@@ -356,7 +356,7 @@ void Roll(Clip& clip, const Biped& b, double d, double travel) {
   for (int k = 0; k < 6; ++k) {
     const bool tucked = k > 0 && k < 5;
     Beat beat{d * at[k], {}, {}, {}, k == 0 ? kFastOut : kLinear};
-    const double lift = k == 2 || k == 3 ? 0.35 : 0.5;
+    const double lift = k == 2 || k == 3 ? 0.25 : 0.45;
     beat.turn["pelvis"] = f * spin[k];
     beat.shift["pelvis"] = tucked ? Vec{f * travel * std::sin(kPi * at[k]), -hip * lift} : Vec{};
     if (tucked) {

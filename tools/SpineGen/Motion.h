@@ -72,6 +72,8 @@ void Legs(Clip& clip, const Biped& body, const std::vector<Stance>& stances);
 // A stance with the feet where the setup pose has them.
 Stance Planted(const Biped& body, double time, Vec pelvisShift, double pelvisTurn = 0);
 
+// A planted foot slides back at stride / (contact * period) units a second: set that to the
+// speed the game moves the character at, or the feet skate.
 struct Gait {
   double period = 1.0, stride = 60, lift = 14, bob = 3, lean = 4;
   double armSwing = 22, forearmSwing = 10, torsoTwist = 2;

@@ -69,6 +69,11 @@ Shape Within(Shape shape, Shape inside) {
   };
 }
 
+Vec Along(Vec from, double degrees, double distance) {
+  const double a = degrees * 3.14159265358979323846 / 180;
+  return {from.x + distance * std::cos(a), from.y + distance * std::sin(a)};
+}
+
 double Heading(Vec a, Vec b) { return std::atan2(b.y - a.y, b.x - a.x) * 180 / 3.14159265358979323846; }
 
 void PlaceLimb(Rig& rig, const std::string& slot, const std::string& key, const std::string& picture, Vec from,

@@ -34,6 +34,8 @@ void LimbSlot(Rig& rig, const std::string& bone, const std::string& picture, Vec
 // The soft dark ellipse a character stands on, `width` wide, as the picture "shadow" in a
 // slot on the floor bone (drawn first).
 void Shadow(Rig& rig, int width);
+// The point `distance` from `from` in the direction `degrees`.
+Vec Along(Vec from, double degrees, double distance);
 // The angle in degrees of the direction from a to b.
 double Heading(Vec a, Vec b);
 

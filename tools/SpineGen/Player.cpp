@@ -38,12 +38,17 @@ void PaintPlayer(Rig& rig) {
     for (int i = -3; i <= 3; ++i) p.Fill(Taper(i * 6.0, -4, 0.8, i * 7.5, 7, 0.6), Hex(0x7E1820));
     p.Cel(Box(0, -8, 20, 2.5, 1), bronze, 1.5);
   });
-  rig.Paint("torso", 42, 62, [=](Pen& p) {
-    p.Cel(Poly({{-15, 27}, {12, 28}, {18, 15}, {17, -4}, {13, -23}, {-13, -25}, {-16, -6}, {-17, 15}}, 3), bronze);
-    p.Fill(Box(-1, 28, 8, 3, 2), Hex(kBlue));
-    p.Fill(Taper(4, 12, 1, 15, 4, 1), Hex(0x8A5A22));
-    p.Fill(Taper(-2, 0, 0.8, 14, -3, 0.8), Hex(0x8A5A22));
-    p.Cel(Box(0, -21, 15.5, 3, 1), leather, 1.5);
+  rig.Paint("torso", 46, 64, [=](Pen& p) {
+    // A muscle cuirass: broad chest, narrow waist, the chest pushed forward (right).
+    const Shape cuirass =
+        Poly({{-16, 28}, {10, 29}, {19, 18}, {20, 4}, {14, -10}, {12, -24}, {-12, -25}, {-15, -10}, {-19, 12}}, 3);
+    p.Fill(Box(-2, 29, 9, 3, 2), Hex(kBlue));
+    p.Cel(cuirass, bronze);
+    p.Fill(Taper(5, 14, 0.9, 17, 6, 0.9), Hex(0x8A5A22));  // the chest's curve
+    p.Fill(Taper(2, 0, 0.8, 13, -3, 0.8), Hex(0x8A5A22));  // the ribs
+    p.Fill(Taper(0, -10, 0.8, 11, -12, 0.8), Hex(0x8A5A22));
+    p.Fill(Taper(-11, 22, 1.2, 2, 24, 1.2), Hex(0xF0C070));  // the lit shoulder rim
+    p.Cel(Box(0, -22, 13.5, 3, 1), leather, 1.5);
   });
   rig.Paint("skirt", 50, 44, [=](Pen& p) {
     p.Cel(Poly({{-16, 19}, {16, 19}, {21, -17}, {8, -20}, {-6, -17}, {-21, -19}}, 1), blue);
@@ -62,7 +67,7 @@ void PaintPlayer(Rig& rig) {
     p.Cel(Within(Taper(0, 12, 6.2, 0, -12, 5.2), Box(0, -5, 9, 6)), bronze, 1.2);
   });
   rig.Paint("hand", 14, 14, [=](Pen& p) { p.Cel(Circle(0, 0, 5.2), skin); });
-  rig.Paint("thigh", 22, 54, [=](Pen& p) { p.Cel(Taper(0, 18, 8.5, 0, -19, 6.5), skin); });
+  rig.Paint("thigh", 24, 54, [=](Pen& p) { p.Cel(Taper(0, 17, 9.5, 0, -19, 7), skin); });
   rig.Paint("shin", 20, 52, [=](Pen& p) {
     p.Cel(Taper(0, 18, 6.8, 0, -19, 5), skin);
     p.Cel(Taper(0.8, 15, 6.8, 0.4, -15, 5.2), bronze, 1.5);
@@ -116,19 +121,15 @@ void PaintPlayer(Rig& rig) {
   });
 }
 
-// Where the weapons hang from the far hand, and the other extra bones.
-struct Gear {
-  double swordAngle = -10;
-};
+// The weapons point this way from the far hand in the setup pose.
+constexpr double kWeaponAngle = -10;
 
 void BuildPlayerBones(Rig& rig, const Biped& b) {
   rig.Bone("crest", "head", -3, 184, 0);
   rig.Bone("cloak", "torso", -7, 140, -90);
-  const Vec hand = b.wrist[1];
-  rig.Bone("weapon", "hand_back", hand.x, hand.y, -10, 50);
-  const Vec tip{hand.x + 50 * std::cos(-10 * 3.14159265 / 180), hand.y + 50 * std::sin(-10 * 3.14159265 / 180)};
-  rig.Bone("weapon_tip", "weapon", tip.x, tip.y, -10);
-  const Vec chainTop{hand.x + 13 * std::cos(-10 * 3.14159265 / 180), hand.y + 13 * std::sin(-10 * 3.14159265 / 180)};
+  const Vec hand = b.wrist[1], tip = Along(hand, kWeaponAngle, 57), chainTop = Along(hand, kWeaponAngle, 13);
+  rig.Bone("weapon", "hand_back", hand.x, hand.y, kWeaponAngle, 50);
+  rig.Bone("weapon_tip", "weapon", tip.x, tip.y, kWeaponAngle);
   rig.Bone("flail_chain", "weapon", chainTop.x, chainTop.y, -90, 26);
   rig.Bone("flail_ball", "flail_chain", chainTop.x, chainTop.y - 28, -90);
   const Vec mid{(b.elbow[1].x + b.wrist[1].x) / 2, (b.elbow[1].y + b.wrist[1].y) / 2};
@@ -151,10 +152,12 @@ void DressPlayer(Rig& rig, const Biped& b) {
     if (i == 0) {
       rig.Slot("torso", "torso");
       rig.Region("torso", "torso", "torso", 1.5, 118, Heading(b.pelvis, b.neck) - 90);
+    }
+    limb("thigh_" + n, "thigh", b.hip[i], b.knee[i]);
+    if (i == 0) {
       rig.Slot("skirt", "pelvis");
       rig.Region("skirt", "skirt", "skirt", 0, 78);
     }
-    limb("thigh_" + n, "thigh", b.hip[i], b.knee[i]);
     limb("shin_" + n, "shin", b.knee[i], b.ankle[i]);
     rig.Slot("foot_" + n, "foot_" + n);
     rig.Region("foot_" + n, "foot", "foot", b.ankle[i].x + 4, 4);
@@ -165,13 +168,12 @@ void DressPlayer(Rig& rig, const Biped& b) {
   rig.Region("crest", "crest", "crest", -3, 186);
   // Weapons: the far hand holds one at a time; each animation says which.
   const Vec hand = b.wrist[1];
-  const double a = -10 * 3.14159265 / 180;
-  auto along = [&](double d) { return Vec{hand.x + d * std::cos(a), hand.y + d * std::sin(a)}; };
+  auto along = [&](double d) { return Along(hand, kWeaponAngle, d); };
   rig.Slot("weapon", "weapon");
   const Vec sword = along(23);
-  rig.Region("weapon", "sword", "sword", sword.x, sword.y, -100);
+  rig.Region("weapon", "sword", "sword", sword.x, sword.y, kWeaponAngle - 90);
   const Vec handle = along(2);
-  rig.Region("weapon", "flail", "flail", handle.x, handle.y, -100);
+  rig.Region("weapon", "flail", "flail", handle.x, handle.y, kWeaponAngle - 90);
   rig.Slot("flail_chain", "flail_chain");
   const Vec chainTop = along(13);
   rig.Region("flail_chain", "flail_chain", "flail_chain", chainTop.x, chainTop.y - 14);
@@ -251,12 +253,12 @@ void Idle(Rig& rig, const Biped& b, const std::string& name, Weapon weapon) {
 void Run(Rig& rig, const Biped& b, const std::string& name, Weapon weapon, double lean = 10) {
   Clip& clip = rig.Animate(name);
   Gait gait;
-  gait.period = 0.6, gait.stride = 70, gait.lift = 20, gait.bob = 5, gait.lean = lean, gait.contact = 0.42;
+  gait.period = 0.5, gait.stride = 80, gait.lift = 20, gait.bob = 5, gait.lean = lean, gait.contact = 0.4;
   gait.armSwing = 30, gait.forearmSwing = 30;
   Walk(clip, b, gait);
   Arm(clip, weapon);
-  Billow(clip, 0.6, 1, 3);
-  clip.Rotate("crest", {{0, 8}, {0.15, 2}, {0.3, 8}, {0.45, 2}, {0.6, 8}});
+  Billow(clip, 0.5, 1, 3);
+  clip.Rotate("crest", {{0, 8}, {0.125, 2}, {0.25, 8}, {0.375, 2}, {0.5, 8}});
   const double p = gait.period;
   auto hold = [&](Hold h, double bob) {
     clip.Rotate("arm_back", {{0, h.arm - bob}, {p / 2, h.arm + bob}, {p, h.arm - bob}});
@@ -320,8 +322,8 @@ void SwordStrikes(Rig& rig, const Biped& b) {
   Strike(thrust, b,
          {{0, h.arm, h.forearm, h.weapon, 0, 0, 0, 0, 0, kSlowIn},
           {0.12, -25, 95, -25, 10, 4, 20, -6, 6, kFastOut},
-          {0.19, 85, 5, -15, -16, -6, -25, 16, 8, kFastOut},
-          {0.26, 92, 0, -18, -19, -8, -30, 18, 9, kSmooth},
+          {0.19, 85, 5, -75, -16, -6, -25, 16, 8, kFastOut},
+          {0.26, 92, 0, -80, -19, -8, -30, 18, 9, kSmooth},
           {0.5, h.arm, h.forearm, h.weapon, -2, 0, 0, 0, 0, kSmooth}});
   // Out of a roll: a rising cut from low behind to high in front.
   Clip& rising = rig.Animate("char_sw_attack_4");

@@ -152,7 +152,7 @@ void AnimateSatyr(Rig& rig, const Biped& b) {
   Body(calm, false);
   Clip& walk = rig.Animate("Sat_Walk");
   Gait gait;
-  gait.period = 0.5, gait.stride = 40, gait.lift = 14, gait.bob = 5, gait.lean = 6, gait.contact = 0.5;
+  gait.period = 0.5, gait.stride = 38, gait.lift = 14, gait.bob = 5, gait.lean = 6, gait.contact = 0.5;
   gait.armSwing = 28, gait.forearmSwing = 30;
   Walk(walk, b, gait);
   Wobble(walk, "tail", 0.5, 2, -30);

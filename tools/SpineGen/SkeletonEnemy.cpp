@@ -224,8 +224,9 @@ void DressSkeleton(Rig& rig, const Biped& b) {
   rig.Region("headgear", "hg_gilded", "hg_gilded", skull.x + 1, skull.y + 7);
   rig.Region("headgear", "hg_crown", "hg_crown", skull.x + 3, skull.y + 19);
   rig.Slot("club", "weapon");
-  const double club = rig.Angle("weapon"), a = club * 3.14159265 / 180;
-  rig.Region("club", "club", "club", b.wrist[0].x + 24 * std::cos(a), b.wrist[0].y + 24 * std::sin(a), club - 90);
+  const double club = rig.Angle("weapon");
+  const Vec middle = Along(b.wrist[0], club, 24);
+  rig.Region("club", "club", "club", middle.x, middle.y, club - 90);
   limb("arm_front", "humerus", b.shoulder[0], b.elbow[0]);
   limb("forearm_front", "radius", b.elbow[0], b.wrist[0]);
   rig.Slot("hand_front", "hand_front");
@@ -285,10 +286,11 @@ void Animate(Rig& rig, const Biped& b, const Variant& v) {
   Wobble(idle, "jaw", 1.6, 2, -14);
   Clip& walk = rig.Animate(prefix + "Walk");
   Gait gait;
-  gait.period = 0.8, gait.stride = 56, gait.lift = 12, gait.bob = 4, gait.lean = 6, gait.armSwing = 18;
+  gait.period = 0.62, gait.stride = 64, gait.lift = 12, gait.bob = 4, gait.lean = 6, gait.armSwing = 18;
+  gait.contact = 0.6;
   gait.torsoTwist = 3;
   Walk(walk, b, gait);
-  walk.Rotate("forearm_front", {{0, -20}, {0.4, -10}, {0.8, -20}});
+  walk.Rotate("forearm_front", {{0, -20}, {0.31, -10}, {0.62, -20}});
   for (const char* kind : {"Attack", "Damaged", "Death", "Drilling", "Idle", "Walk"})
     Dress(rig.Animate(prefix + kind), v);
 }
@@ -308,9 +310,10 @@ Rig BuildSkeleton() {
   const Biped b = BuildBiped(rig, shape);
   rig.Bone("jaw", "head", b.neck.x - 2, b.neck.y + 8, 180);
   // The club hangs on along the forearm, a little further forward.
-  const double club = -90 + b.f * (shape.armHang + shape.elbow + 20), a = club * 3.14159265 / 180;
+  const double club = -90 + b.f * (shape.armHang + shape.elbow + 20);
+  const Vec end = Along(b.wrist[0], club, 56);
   rig.Bone("weapon", "hand_front", b.wrist[0].x, b.wrist[0].y, club, 56);
-  rig.Bone("weapon_tip", "weapon", b.wrist[0].x + 56 * std::cos(a), b.wrist[0].y + 56 * std::sin(a), club);
+  rig.Bone("weapon_tip", "weapon", end.x, end.y, club);
   DressSkeleton(rig, b);
   for (const Variant& v : kVariants) Animate(rig, b, v);
   return rig;
