@@ -81,23 +81,16 @@ void PaintCyclops(Rig& rig) {
 
 void DressCyclops(Rig& rig, const Biped& b) {
   Shadow(rig, 150);
-  LimbSlot(rig, "arm_back", "cy_upper_arm", b.shoulder[1], b.elbow[1]);
-  LimbSlot(rig, "forearm_back", "cy_forearm", b.elbow[1], b.wrist[1]);
-  rig.Slot("hand_back", "hand_back");
-  rig.Region("hand_back", "cy_hand", "cy_hand", b.wrist[1].x - 2, b.wrist[1].y - 8);
-  LimbSlot(rig, "thigh_back", "cy_thigh", b.hip[1], b.knee[1]);
-  LimbSlot(rig, "shin_back", "cy_shin", b.knee[1], b.ankle[1]);
-  rig.Slot("foot_back", "foot_back");
-  rig.Region("foot_back", "cy_foot", "cy_foot", b.ankle[1].x - 6, 7);
+  const ArmLook arm{"cy_upper_arm", "cy_forearm", "cy_hand", {-2, -8}};
+  const LegLook leg{"cy_thigh", "cy_shin", "", "cy_foot", {-6, 0}};
+  DressArm(rig, b, 1, arm);
+  DressLeg(rig, b, 1, leg);
   rig.Slot("torso", "torso");
   const Vec chest{(b.pelvis.x + b.neck.x) / 2 + 6, (b.pelvis.y + b.neck.y) / 2};
   rig.Region("torso", "cy_torso", "cy_torso", chest.x, chest.y, Heading(b.pelvis, b.neck) - 90);
   rig.Slot("loin", "pelvis");
   rig.Region("loin", "cy_loin", "cy_loin", 2, b.pelvis.y - 10);
-  LimbSlot(rig, "thigh_front", "cy_thigh", b.hip[0], b.knee[0]);
-  LimbSlot(rig, "shin_front", "cy_shin", b.knee[0], b.ankle[0]);
-  rig.Slot("foot_front", "foot_front");
-  rig.Region("foot_front", "cy_foot", "cy_foot", b.ankle[0].x - 6, 7);
+  DressLeg(rig, b, 0, leg);
   const Vec face{b.neck.x - 14, b.neck.y + 22};
   rig.Slot("head", "head");
   rig.Region("head", "cy_head", "cy_head", face.x, face.y);
@@ -117,10 +110,7 @@ void DressCyclops(Rig& rig, const Biped& b) {
   rig.Slot("splash", "ray");
   rig.Region("splash", "cy_splash", "cy_splash", end.x, end.y, 0);
   rig.Show("splash", "");
-  LimbSlot(rig, "arm_front", "cy_upper_arm", b.shoulder[0], b.elbow[0]);
-  LimbSlot(rig, "forearm_front", "cy_forearm", b.elbow[0], b.wrist[0]);
-  rig.Slot("hand_front", "hand_front");
-  rig.Region("hand_front", "cy_hand", "cy_hand", b.wrist[0].x - 2, b.wrist[0].y - 8);
+  DressArm(rig, b, 0, arm);
 }
 
 // The eye and the ray of every animation, from its first frame.

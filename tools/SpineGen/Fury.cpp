@@ -89,33 +89,22 @@ void DressFury(Rig& rig, const Biped& b) {
   rig.Bone("tail", "pelvis", b.pelvis.x + 12, b.pelvis.y - 4, -20);
   rig.Slot("tail", "tail");
   rig.Region("tail", "fu_tail", "fu_tail", b.pelvis.x + 24, b.pelvis.y - 8, -20);
-  LimbSlot(rig, "arm_back", "fu_upper_arm", b.shoulder[1], b.elbow[1]);
-  LimbSlot(rig, "forearm_back", "fu_forearm", b.elbow[1], b.wrist[1]);
-  rig.Slot("hand_back", "hand_back");
-  rig.Region("hand_back", "fu_hand", "fu_hand", b.wrist[1].x, b.wrist[1].y - 5);
+  const ArmLook arm{"fu_upper_arm", "fu_forearm", "fu_hand", {0, -5}};
+  DressArm(rig, b, 1, arm);
   for (int i : {1, 0}) {
-    const std::string& n = kSide[i];
     if (i == 0) {
       rig.Slot("torso", "torso");
       rig.Region("torso", "fu_torso", "fu_torso", (b.pelvis.x + b.neck.x) / 2, (b.pelvis.y + b.neck.y) / 2,
                  Heading(b.pelvis, b.neck) - 90);
     }
-    LimbSlot(rig, "thigh_" + n, "fu_thigh", b.hip[i], b.knee[i]);
-    const Vec hock = rig.At("cannon_" + n);
-    LimbSlot(rig, "shin_" + n, "fu_shin", b.knee[i], hock);
-    LimbSlot(rig, "cannon_" + n, "fu_cannon", hock, b.ankle[i]);
-    rig.Slot("foot_" + n, "foot_" + n);
-    rig.Region("foot_" + n, "fu_talon", "fu_talon", b.ankle[i].x - 2, 5);
+    DressLeg(rig, b, i, {"fu_thigh", "fu_shin", "fu_cannon", "fu_talon", {-2, 0}});
   }
   rig.Bone("wing_front", "torso", back.x - 4, back.y, kWingAngle, 140);
   rig.Slot("wing_front", "wing_front");
   rig.Grid("wing_front", "fu_wing", "fu_wing", mid.x - 4, mid.y, 4, 2, 1, kWingAngle);
   rig.Slot("head", "head");
   rig.Region("head", "fu_head", "fu_head", b.neck.x - 2, b.neck.y + 18);
-  LimbSlot(rig, "arm_front", "fu_upper_arm", b.shoulder[0], b.elbow[0]);
-  LimbSlot(rig, "forearm_front", "fu_forearm", b.elbow[0], b.wrist[0]);
-  rig.Slot("hand_front", "hand_front");
-  rig.Region("hand_front", "fu_hand", "fu_hand", b.wrist[0].x, b.wrist[0].y - 5);
+  DressArm(rig, b, 0, arm);
   rig.Slot("feather", "hand_front");
   rig.Region("feather", "fu_feather", "fu_feather", b.wrist[0].x - 4, b.wrist[0].y - 10, 30);
   rig.Show("feather", "");

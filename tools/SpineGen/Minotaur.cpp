@@ -103,21 +103,15 @@ void DressMinotaur(Rig& rig, const Biped& b) {
   rig.Bone("tail", "pelvis", tail.x, tail.y, -80, 80);
   rig.Slot("tail", "tail");
   rig.Region("tail", "mi_tail", "mi_tail", tail.x + 4, tail.y - 36, 0);
-  LimbSlot(rig, "arm_back", "mi_upper_arm", b.shoulder[1], b.elbow[1]);
-  LimbSlot(rig, "forearm_back", "mi_forearm", b.elbow[1], b.wrist[1]);
-  rig.Slot("hand_back", "hand_back");
-  rig.Region("hand_back", "mi_hand", "mi_hand", b.wrist[1].x - 4, b.wrist[1].y - 14);
+  const ArmLook arm{"mi_upper_arm", "mi_forearm", "mi_hand", {-4, -14}};
+  DressArm(rig, b, 1, arm);
   for (int i : {1, 0}) {
-    const std::string& n = kSide[i];
     if (i == 0) {
       rig.Slot("torso", "torso");
       rig.Region("torso", "mi_torso", "mi_torso", (b.pelvis.x + b.neck.x) / 2 + 6, (b.pelvis.y + b.neck.y) / 2 + 6,
                  Heading(b.pelvis, b.neck) - 90);
     }
-    LimbSlot(rig, "thigh_" + n, "mi_thigh", b.hip[i], b.knee[i]);
-    LimbSlot(rig, "shin_" + n, "mi_shin", b.knee[i], b.ankle[i]);
-    rig.Slot("foot_" + n, "foot_" + n);
-    rig.Region("foot_" + n, "mi_hoof", "mi_hoof", b.ankle[i].x - 6, 13);
+    DressLeg(rig, b, i, {"mi_thigh", "mi_shin", "", "mi_hoof", {-6, -1}});
     if (i == 0) {
       rig.Slot("kilt", "pelvis");
       rig.Region("kilt", "mi_kilt", "mi_kilt", 4, b.pelvis.y - 24);
@@ -136,10 +130,7 @@ void DressMinotaur(Rig& rig, const Biped& b) {
   rig.Bone("horns", "head", face.x + 12, face.y + 40);
   rig.Slot("horns", "horns");
   rig.Region("horns", "mi_horns", "mi_horns", face.x + 6, face.y + 58);
-  LimbSlot(rig, "arm_front", "mi_upper_arm", b.shoulder[0], b.elbow[0]);
-  LimbSlot(rig, "forearm_front", "mi_forearm", b.elbow[0], b.wrist[0]);
-  rig.Slot("hand_front", "hand_front");
-  rig.Region("hand_front", "mi_hand", "mi_hand", b.wrist[0].x - 4, b.wrist[0].y - 14);
+  DressArm(rig, b, 0, arm);
   rig.Slot("dust", "floor");
   rig.Region("dust", "mi_dust", "mi_dust", -150, 18);
   rig.Show("dust", "");

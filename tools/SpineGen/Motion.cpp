@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "Parts.h"
+
 namespace SpineGen {
 
 const std::array<std::string, 2> kSide = {"front", "back"};
@@ -104,6 +106,28 @@ Biped BuildBiped(Rig& rig, const BipedShape& shape) {
     rig.Bone("hand_" + n, "forearm_" + n, b.wrist[i].x, b.wrist[i].y, fore, shape.hand);
   }
   return b;
+}
+
+void DressArm(Rig& rig, const Biped& b, int side, const ArmLook& look) {
+  const std::string& n = kSide[side];
+  LimbSlot(rig, "arm_" + n, look.upper, b.shoulder[side], b.elbow[side]);
+  LimbSlot(rig, "forearm_" + n, look.fore, b.elbow[side], b.wrist[side]);
+  rig.Slot("hand_" + n, "hand_" + n);
+  rig.Region("hand_" + n, look.hand, look.hand, b.wrist[side].x + look.offset.x, b.wrist[side].y + look.offset.y);
+}
+
+void DressLeg(Rig& rig, const Biped& b, int side, const LegLook& look) {
+  const std::string& n = kSide[side];
+  LimbSlot(rig, "thigh_" + n, look.thigh, b.hip[side], b.knee[side]);
+  if (b.shape.cannon > 0) {
+    const Vec hock = rig.At("cannon_" + n);
+    LimbSlot(rig, "shin_" + n, look.shin, b.knee[side], hock);
+    LimbSlot(rig, "cannon_" + n, look.cannon, hock, b.ankle[side]);
+  } else {
+    LimbSlot(rig, "shin_" + n, look.shin, b.knee[side], b.ankle[side]);
+  }
+  rig.Slot("foot_" + n, "foot_" + n);
+  rig.Region("foot_" + n, look.foot, look.foot, b.ankle[side].x + look.offset.x, b.ankle[side].y + look.offset.y);
 }
 
 void Beats(Clip& clip, const std::vector<Beat>& beats) {

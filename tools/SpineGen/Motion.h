@@ -46,6 +46,21 @@ struct Biped {
 
 Biped BuildBiped(Rig& rig, const BipedShape& shape);
 
+// The pictures of one arm or leg of a biped (side 0 front, 1 back), each limb picture
+// painted upright and placed joint to joint in a slot named after its bone; the hand and
+// the foot are centred `offset` from the wrist and the ankle. No cannon picture for a
+// plantigrade leg.
+struct ArmLook {
+  std::string upper, fore, hand;
+  Vec offset;
+};
+struct LegLook {
+  std::string thigh, shin, cannon, foot;
+  Vec offset;
+};
+void DressArm(Rig& rig, const Biped& body, int side, const ArmLook& look);
+void DressLeg(Rig& rig, const Biped& body, int side, const LegLook& look);
+
 // A key pose: rotations, translations and scales of named bones at one time. Every bone a
 // sequence names is keyed at every beat; a beat that leaves it out puts it at rest.
 struct Beat {

@@ -138,30 +138,18 @@ void BuildPlayerBones(Rig& rig, const Biped& b) {
 }
 
 void DressPlayer(Rig& rig, const Biped& b) {
-  const auto limb = [&](const std::string& bone, const std::string& picture, Vec from, Vec to) {
-    LimbSlot(rig, bone, picture, from, to);
-  };
+  const ArmLook arm{"arm_upper", "forearm", "hand", {1, -2}};
+  const LegLook leg{"thigh", "shin", "", "foot", {4, -2}};
   rig.Slot("cloak", "cloak");
   rig.Grid("cloak", "cloak", "cloak", -10, 96, 2, 4);
-  limb("arm_back", "arm_upper", b.shoulder[1], b.elbow[1]);
-  limb("forearm_back", "forearm", b.elbow[1], b.wrist[1]);
-  rig.Slot("hand_back", "hand_back");
-  rig.Region("hand_back", "hand", "hand", b.wrist[1].x + 1, b.wrist[1].y - 2);
-  for (int i : {1, 0}) {
-    const std::string& n = kSide[i];
-    if (i == 0) {
-      rig.Slot("torso", "torso");
-      rig.Region("torso", "torso", "torso", 1.5, 118, Heading(b.pelvis, b.neck) - 90);
-    }
-    limb("thigh_" + n, "thigh", b.hip[i], b.knee[i]);
-    if (i == 0) {
-      rig.Slot("skirt", "pelvis");
-      rig.Region("skirt", "skirt", "skirt", 0, 78);
-    }
-    limb("shin_" + n, "shin", b.knee[i], b.ankle[i]);
-    rig.Slot("foot_" + n, "foot_" + n);
-    rig.Region("foot_" + n, "foot", "foot", b.ankle[i].x + 4, 4);
-  }
+  DressArm(rig, b, 1, arm);
+  DressLeg(rig, b, 1, leg);
+  rig.Slot("torso", "torso");
+  rig.Region("torso", "torso", "torso", 1.5, 118, Heading(b.pelvis, b.neck) - 90);
+  DressLeg(rig, b, 0, leg);
+  // The tunic hangs over the near thigh.
+  rig.Slot("skirt", "pelvis");
+  rig.Region("skirt", "skirt", "skirt", 0, 78);
   rig.Slot("head", "head");
   rig.Region("head", "head", "head", 3, 160);
   rig.Slot("crest", "crest");
@@ -187,10 +175,7 @@ void DressPlayer(Rig& rig, const Biped& b) {
   rig.Slot("crossbow", "crossbow");
   rig.Region("crossbow", "crossbow", "crossbow", hand.x + 16, hand.y + 2);
   rig.Show("crossbow", "");
-  limb("arm_front", "arm_upper", b.shoulder[0], b.elbow[0]);
-  limb("forearm_front", "forearm", b.elbow[0], b.wrist[0]);
-  rig.Slot("hand_front", "hand_front");
-  rig.Region("hand_front", "hand", "hand", b.wrist[0].x + 1, b.wrist[0].y - 2);
+  DressArm(rig, b, 0, arm);
 }
 
 enum class Weapon { Sword, Flail, Shield, Crossbow };

@@ -94,25 +94,17 @@ void DressSatyr(Rig& rig, const Biped& b) {
   rig.Bone("tail", "pelvis", tail.x, tail.y, 20);
   rig.Slot("tail", "tail");
   rig.Region("tail", "sat_tail", "sat_tail", tail.x + 4, tail.y - 2);
+  const ArmLook arm{"sat_upper_arm", "sat_forearm", "sat_hand", {0, -3}};
   for (int i : {1, 0}) {
-    const std::string& n = kSide[i];
     if (i == 0) {
       rig.Slot("torso", "torso");
       rig.Region("torso", "sat_torso", "sat_torso", (b.pelvis.x + b.neck.x) / 2, (b.pelvis.y + b.neck.y) / 2,
                  Heading(b.pelvis, b.neck) - 90);
     }
     if (i == 1) {
-      LimbSlot(rig, "arm_back", "sat_upper_arm", b.shoulder[1], b.elbow[1]);
-      LimbSlot(rig, "forearm_back", "sat_forearm", b.elbow[1], b.wrist[1]);
-      rig.Slot("hand_back", "hand_back");
-      rig.Region("hand_back", "sat_hand", "sat_hand", b.wrist[1].x, b.wrist[1].y - 3);
+      DressArm(rig, b, 1, arm);
     }
-    LimbSlot(rig, "thigh_" + n, "sat_thigh", b.hip[i], b.knee[i]);
-    const Vec hock = rig.At("cannon_" + n);
-    LimbSlot(rig, "shin_" + n, "sat_shin", b.knee[i], hock);
-    LimbSlot(rig, "cannon_" + n, "sat_cannon", hock, b.ankle[i]);
-    rig.Slot("foot_" + n, "foot_" + n);
-    rig.Region("foot_" + n, "sat_hoof", "sat_hoof", b.ankle[i].x - 1, 4);
+    DressLeg(rig, b, i, {"sat_thigh", "sat_shin", "sat_cannon", "sat_hoof", {-1, -1}});
   }
   const Vec face{b.neck.x - 6, b.neck.y + 17};
   rig.Slot("head", "head");
@@ -120,10 +112,7 @@ void DressSatyr(Rig& rig, const Biped& b) {
   rig.Bone("horn", "head", face.x + 7, face.y + 5);
   rig.Slot("horn", "horn");
   rig.Region("horn", "sat_horn", "sat_horn", face.x + 8, face.y + 5);
-  LimbSlot(rig, "arm_front", "sat_upper_arm", b.shoulder[0], b.elbow[0]);
-  LimbSlot(rig, "forearm_front", "sat_forearm", b.elbow[0], b.wrist[0]);
-  rig.Slot("hand_front", "hand_front");
-  rig.Region("hand_front", "sat_hand", "sat_hand", b.wrist[0].x, b.wrist[0].y - 3);
+  DressArm(rig, b, 0, arm);
   rig.Bone("ball", "base", 0, 52);
   rig.Slot("ball", "ball");
   rig.Region("ball", "sat_ball", "sat_ball", 0, 52);

@@ -176,18 +176,11 @@ void PaintGear(Rig& rig) {
 
 void DressSkeleton(Rig& rig, const Biped& b) {
   Shadow(rig, 90);
-  const auto limb = [&](const std::string& bone, const std::string& picture, Vec from, Vec to) {
-    LimbSlot(rig, bone, picture, from, to);
-  };
   // The far side first, then the body, then the near side with the club.
-  limb("arm_back", "humerus", b.shoulder[1], b.elbow[1]);
-  limb("forearm_back", "radius", b.elbow[1], b.wrist[1]);
-  rig.Slot("hand_back", "hand_back");
-  rig.Region("hand_back", "claw", "claw", b.wrist[1].x, b.wrist[1].y - 4);
-  limb("thigh_back", "femur", b.hip[1], b.knee[1]);
-  limb("shin_back", "tibia", b.knee[1], b.ankle[1]);
-  rig.Slot("foot_back", "foot_back");
-  rig.Region("foot_back", "foot_bones", "foot_bones", b.ankle[1].x - 6, 4);
+  const ArmLook arm{"humerus", "radius", "claw", {0, -4}};
+  const LegLook leg{"femur", "tibia", "", "foot_bones", {-6, -1}};
+  DressArm(rig, b, 1, arm);
+  DressLeg(rig, b, 1, leg);
   const Vec chest{(b.pelvis.x + b.neck.x) / 2, (b.pelvis.y + b.neck.y) / 2 + 4};
   const double chestTurn = Heading(b.pelvis, b.neck) - 90;
   rig.Slot("ribs", "torso");
@@ -204,10 +197,7 @@ void DressSkeleton(Rig& rig, const Biped& b) {
   rig.Region("mantle", "mt_hood", "mt_hood", shoulders.x + 2, shoulders.y - 6, chestTurn);
   rig.Region("mantle", "mt_gold", "mt_gold", chest.x - 2, chest.y + 4, chestTurn);
   rig.Region("mantle", "mt_royal", "mt_royal", shoulders.x + 8, shoulders.y - 14, chestTurn);
-  limb("thigh_front", "femur", b.hip[0], b.knee[0]);
-  limb("shin_front", "tibia", b.knee[0], b.ankle[0]);
-  rig.Slot("foot_front", "foot_front");
-  rig.Region("foot_front", "foot_bones", "foot_bones", b.ankle[0].x - 6, 4);
+  DressLeg(rig, b, 0, leg);
   const Vec skull{b.neck.x - 8, b.neck.y + 18};
   rig.Slot("jaw", "jaw");
   rig.Region("jaw", "jaw", "jaw", skull.x - 4, skull.y - 16);
@@ -227,10 +217,7 @@ void DressSkeleton(Rig& rig, const Biped& b) {
   const double club = rig.Angle("weapon");
   const Vec middle = Along(b.wrist[0], club, 24);
   rig.Region("club", "club", "club", middle.x, middle.y, club - 90);
-  limb("arm_front", "humerus", b.shoulder[0], b.elbow[0]);
-  limb("forearm_front", "radius", b.elbow[0], b.wrist[0]);
-  rig.Slot("hand_front", "hand_front");
-  rig.Region("hand_front", "claw", "claw", b.wrist[0].x, b.wrist[0].y - 4);
+  DressArm(rig, b, 0, arm);
 }
 
 // What makes a variant: keyed at the start of each of its animations.
