@@ -167,7 +167,7 @@ void AnimateCyclops(Rig& rig, const Biped& b) {
   Eye(damage, {{0, "cy_eye_shut"}, {0.3, "cy_eye"}});
   Clip& death = rig.Animate("Cyc_Death");
   Fall fall;
-  fall.stagger = 0.35, fall.drop = 0.65, fall.land = 0.9, fall.duration = 1.4, fall.lieHeight = 22;
+  fall.stagger = 0.35, fall.drop = 0.65, fall.land = 0.9, fall.duration = 1.4, fall.lieHeight = 40;
   Collapse(death, b, fall);
   Eye(death, {{0, "cy_eye"}, {0.3, "cy_eye_shut"}});
 }

@@ -206,7 +206,7 @@ void AnimateMinotaur(Rig& rig, const Biped& b) {
          {0.6, 0, 0, 0, 0, 0, 0, 0, 0, kSmooth}});
   Clip& death = rig.Animate("Mino_Death");
   Fall fall;
-  fall.stagger = 0.5, fall.drop = 1.0, fall.land = 1.35, fall.duration = 2.2, fall.lieHeight = 50;
+  fall.stagger = 0.5, fall.drop = 1.0, fall.land = 1.35, fall.duration = 2.2, fall.lieHeight = 80;
   Collapse(death, b, fall);
   death.Rotate("weapon", {{0, 0}, {0.8, 0}, {1.2, f * 80}, {2.2, f * 90}});
   death.Swap("dust", {{0, ""}, {1.35, "mi_dust"}, {1.7, ""}});

@@ -326,8 +326,9 @@ void Collapse(Clip& clip, const Biped& b, const Fall& fall) {
     lying->shift["pelvis"] = {0, -hip * 0.04};
     lying->turn["thigh_front"] = f * 22 * settle, lying->turn["thigh_back"] = f * 8;
     lying->turn["shin_front"] = -f * 30 * settle, lying->turn["shin_back"] = -f * 10;
-    lying->turn["torso"] = f * back * 4;
-    lying->turn["head"] = f * back * (lying == &bounce ? 18 : 10);
+    // A stooped body straightens as it lies down.
+    lying->turn["torso"] = f * back * (4 + b.shape.lean);
+    lying->turn["head"] = f * back * ((lying == &bounce ? 18 : 10) + b.shape.headLean * 0.5);
     lying->turn["arm_front"] = f * back * (lying == &bounce ? 70 : 80);
     lying->turn["arm_back"] = f * back * 60;
     lying->turn["forearm_front"] = f * 25, lying->turn["forearm_back"] = -f * 15;

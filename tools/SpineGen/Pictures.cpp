@@ -40,8 +40,8 @@ int PowerOfTwoAtLeast(int n) {
 }  // namespace
 
 Tools::Distance Pen::Units(const Shape& shape) const {
-  const double h = canvas.Height();
-  return [shape, h](double x, double y) { return shape(x * h, y * h) / h; };
+  const double h = canvas.Height(), k = zoom;
+  return [shape, h, k](double x, double y) { return shape(x * h / k, y * h / k) * k / h; };
 }
 
 void Pen::Cel(const Shape& shape, const CelTones& tones, double outline) {

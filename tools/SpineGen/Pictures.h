@@ -24,6 +24,8 @@ using Shape = std::function<double(double x, double y)>;
 class Pen {
  public:
   explicit Pen(Tools::Canvas& canvas) : canvas(canvas) {}
+  // Shapes drawn after this are `k` times their size about the picture's centre.
+  void Zoom(double k) { zoom = k; }
   void Cel(const Shape& shape, const CelTones& tones, double outline = 2.0);
   void Fill(const Shape& shape, const Colour& colour);
   // A band of the given width (pixels) just outside the shape.
@@ -34,6 +36,7 @@ class Pen {
  private:
   Tools::Distance Units(const Shape& shape) const;
   Tools::Canvas& canvas;
+  double zoom = 1;
 };
 
 using Painter = std::function<void(Pen&)>;

@@ -18,11 +18,14 @@ constexpr std::uint32_t kCrimson = 0xB3262E, kCrimsonDark = 0x3A0A0E, kSkin = 0x
 constexpr std::uint32_t kLeather = 0x7A4E2A, kSteel = 0xC4CCD4, kSteelDark = 0x262C36, kWood = 0x8A5A30;
 
 void PaintPlayer(Rig& rig) {
-  const CelTones bronze = Tones(kBronze, kBronzeDark), blue = Tones(kBlue, kBlueDark);
+  // The cuirass a shade darker than the helmet, so head and body read apart.
+  const CelTones bronze = Tones(kBronze, kBronzeDark), cuirassTones = Tones(0xB27530, kBronzeDark),
+                 blue = Tones(kBlue, kBlueDark);
   const CelTones crimson = Tones(kCrimson, kCrimsonDark), skin = Tones(kSkin, kSkinDark);
   const CelTones leather = Tones(kLeather, kBronzeDark), steel = Tones(kSteel, kSteelDark);
   const CelTones wood = Tones(kWood, kBronzeDark);
-  rig.Paint("head", 48, 50, [=](Pen& p) {
+  rig.Paint("head", 56, 58, [=](Pen& p) {
+    p.Zoom(1.15);
     p.Cel(Box(-3, -19, 6, 7, 3), skin);
     const Shape helmet =
         Union(Oval(-1, 6, 18, 17),
@@ -33,17 +36,19 @@ void PaintPlayer(Rig& rig) {
     p.Fill(Box(1, 3.5, 15, 1.2), Hex(0xE8B060));
     p.Fill(Box(-12, -6, 1.2, 8), Hex(0x8A5A22));
   });
-  rig.Paint("crest", 58, 30, [=](Pen& p) {
+  rig.Paint("crest", 66, 34, [=](Pen& p) {
+    p.Zoom(1.12);
     p.Cel(Cut(Oval(0, -3, 26, 12), Box(0, -16, 30, 9)), crimson);
     for (int i = -3; i <= 3; ++i) p.Fill(Taper(i * 6.0, -4, 0.8, i * 7.5, 7, 0.6), Hex(0x7E1820));
     p.Cel(Box(0, -8, 20, 2.5, 1), bronze, 1.5);
   });
-  rig.Paint("torso", 46, 64, [=](Pen& p) {
+  rig.Paint("torso", 52, 72, [=](Pen& p) {
+    p.Zoom(1.12);
     // A muscle cuirass: broad chest, narrow waist, the chest pushed forward (right).
     const Shape cuirass =
         Poly({{-16, 28}, {10, 29}, {19, 18}, {20, 4}, {14, -10}, {12, -24}, {-12, -25}, {-15, -10}, {-19, 12}}, 3);
     p.Fill(Box(-2, 29, 9, 3, 2), Hex(kBlue));
-    p.Cel(cuirass, bronze);
+    p.Cel(cuirass, cuirassTones);
     p.Fill(Taper(5, 14, 0.9, 17, 6, 0.9), Hex(0x8A5A22));  // the chest's curve
     p.Fill(Taper(2, 0, 0.8, 13, -3, 0.8), Hex(0x8A5A22));  // the ribs
     p.Fill(Taper(0, -10, 0.8, 11, -12, 0.8), Hex(0x8A5A22));
@@ -56,19 +61,25 @@ void PaintPlayer(Rig& rig) {
     p.Fill(Taper(6, 14, 0.7, 8, -16, 1), Hex(0x142650));
     for (int i = -2; i <= 2; ++i) p.Cel(Box(i * 7.0, 6, 2.6, 9, 1.5), leather, 1.2);
   });
-  rig.Paint("arm_upper", 18, 38, [=](Pen& p) {
+  rig.Paint("arm_upper", 20, 40, [=](Pen& p) {
+    p.Zoom(1.1);
     const Shape arm = Taper(0, 12, 7, 0, -13, 5.5);
     p.Cel(arm, skin);
     p.Cel(Within(arm, Box(0, 13, 10, 7)), blue, 1.2);
   });
-  rig.Paint("forearm", 16, 36, [=](Pen& p) {
+  rig.Paint("forearm", 18, 38, [=](Pen& p) {
+    p.Zoom(1.1);
     const Shape arm = Taper(0, 12, 5.6, 0, -12, 4.6);
     p.Cel(arm, skin);
     p.Cel(Within(Taper(0, 12, 6.2, 0, -12, 5.2), Box(0, -5, 9, 6)), bronze, 1.2);
   });
   rig.Paint("hand", 14, 14, [=](Pen& p) { p.Cel(Circle(0, 0, 5.2), skin); });
-  rig.Paint("thigh", 24, 54, [=](Pen& p) { p.Cel(Taper(0, 17, 9.5, 0, -19, 7), skin); });
-  rig.Paint("shin", 20, 52, [=](Pen& p) {
+  rig.Paint("thigh", 26, 56, [=](Pen& p) {
+    p.Zoom(1.1);
+    p.Cel(Taper(0, 17, 9.5, 0, -19, 7), skin);
+  });
+  rig.Paint("shin", 22, 54, [=](Pen& p) {
+    p.Zoom(1.08);
     p.Cel(Taper(0, 18, 6.8, 0, -19, 5), skin);
     p.Cel(Taper(0.8, 15, 6.8, 0.4, -15, 5.2), bronze, 1.5);
     p.Fill(Taper(3, 10, 1, 2, -10, 0.8), Hex(0xF0C070));
@@ -77,7 +88,8 @@ void PaintPlayer(Rig& rig) {
     p.Cel(Poly({{-8, 4}, {4, 4}, {12, 0}, {13, -3}, {-9, -3}}, 1), skin);
     p.Cel(Box(2, -3.5, 11.5, 1.5, 1), leather, 1.2);
   });
-  rig.Paint("cloak", 46, 94, [=](Pen& p) {
+  rig.Paint("cloak", 52, 104, [=](Pen& p) {
+    p.Zoom(1.1);
     p.Cel(Poly({{-8, 45}, {10, 45}, {16, 10}, {20, -40}, {8, -46}, {-4, -41}, {-17, -46}, {-20, -20}, {-14, 20}}, 1),
           blue);
     p.Fill(Taper(-2, 30, 0.8, -10, -38, 1.2), Hex(0x142650));
@@ -106,7 +118,8 @@ void PaintPlayer(Rig& rig) {
     }
     p.Cel(Union(spikes), steel, 1.5);
   });
-  rig.Paint("shield", 74, 74, [=](Pen& p) {
+  rig.Paint("shield", 82, 82, [=](Pen& p) {
+    p.Zoom(1.1);
     p.Cel(Circle(0, 0, 34), bronze);
     p.Cel(Circle(0, 0, 27), crimson, 1.5);
     p.Cel(Union(Taper(0, 14, 3, -12, -13, 3), Taper(0, 14, 3, 12, -13, 3)), bronze, 1.5);
@@ -151,9 +164,9 @@ void DressPlayer(Rig& rig, const Biped& b) {
   rig.Slot("skirt", "pelvis");
   rig.Region("skirt", "skirt", "skirt", 0, 78);
   rig.Slot("head", "head");
-  rig.Region("head", "head", "head", 3, 160);
+  rig.Region("head", "head", "head", 3, 157);
   rig.Slot("crest", "crest");
-  rig.Region("crest", "crest", "crest", -3, 186);
+  rig.Region("crest", "crest", "crest", -3, 187);
   // Weapons: the far hand holds one at a time; each animation says which.
   const Vec hand = b.wrist[1];
   auto along = [&](double d) { return Along(hand, kWeaponAngle, d); };
