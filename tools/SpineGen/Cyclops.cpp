@@ -141,25 +141,33 @@ void AnimateCyclops(Rig& rig, const Biped& b) {
   Walk(walk, b, gait);
   Eye(walk, {{0, "cy_eye"}});
   Clip& attack = rig.Animate("Cyc_Attack");
-  // Rears back while the eye charges, then leans into the beam and holds it on the ground.
+  // Played from the alert on: rears back while the eye charges (the alert lasts a second),
+  // leans in, and holds the ray on the ground from 1.27 s, when the game lays its beam from
+  // there, until the attack ends a second after the alert; the last frame stays leaning in.
   Swing(attack, b, 0,
-        {{0, 0, 0, 0, 0, 0, 0, 0, 0, kSlowIn},
-         {0.22, -30, 30, 0, 14, 16, -30, -8, 6, kFastOut},
-         {0.3, 20, 10, 0, -12, -14, 20, 6, 12, kSmooth},
-         {0.6, 24, 12, 0, -14, -16, 24, 7, 13, kSmooth},
-         {0.9, 20, 10, 0, -12, -14, 20, 6, 12, kSmooth},
-         {1.0, 0, 0, 0, 0, 0, 0, 0, 0, kSmooth}});
-  Eye(attack, {{0, "cy_eye"}, {0.1, "cy_eye_charge"}, {0.95, "cy_eye"}},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, kSmooth},
+         {0.5, -24, 26, 0, 10, 12, -24, -6, 5, kSmooth},
+         {1.0, -30, 30, 0, 14, 16, -30, -8, 6, kFastOut},
+         {1.25, 20, 10, 0, -12, -14, 20, 6, 12, kSmooth},
+         {1.6, 24, 12, 0, -14, -16, 24, 7, 13, kSmooth},
+         {2.0, 20, 10, 0, -12, -14, 20, 6, 12, kSmooth}});
+  Eye(attack,
+      {{0, "cy_eye"},
+       {0.3, "cy_eye_charge"},
+       {0.45, "cy_eye"},
+       {0.6, "cy_eye_charge"},
+       {0.72, "cy_eye"},
+       {0.85, "cy_eye_charge"}},
       {{0, ""},
-       {0.26, "cy_ray_wide"},
-       {0.34, "cy_ray"},
-       {0.44, "cy_ray_wide"},
-       {0.52, "cy_ray"},
-       {0.62, "cy_ray_wide"},
-       {0.7, "cy_ray"},
-       {0.8, "cy_ray_wide"},
-       {0.9, ""}});
-  attack.Rotate("ray", {{0, 0}, {0.3, 6 * f}, {0.9, -4 * f}});
+       {1.27, "cy_ray_wide"},
+       {1.35, "cy_ray"},
+       {1.45, "cy_ray_wide"},
+       {1.55, "cy_ray"},
+       {1.65, "cy_ray_wide"},
+       {1.75, "cy_ray"},
+       {1.85, "cy_ray_wide"},
+       {1.97, ""}});
+  attack.Rotate("ray", {{0, 0}, {1.27, 6 * f}, {1.97, -4 * f}});
   Clip& damage = rig.Animate("Cyc_Damage");
   Hit hit;
   hit.duration = 0.5, hit.push = 18, hit.bend = 14, hit.snap = 26, hit.fling = 34;

@@ -169,17 +169,18 @@ void AnimateFury(Rig& rig, const Biped& b) {
   walk.Rotate("arm_back", {{0, -f * 40}, {0.5, -f * 40}});
   walk.Rotate("pelvis", {{0, -f * 10}, {0.5, -f * 10}});
   Clip& attack = rig.Animate("Fury_Feather_Attack");
-  // Wings and arm drawn back, then everything thrown forward; the feather leaves the hand.
-  attack.Rotate("wing_front", {{0, 30, kSlowIn}, {0.25, 55, kFastOut}, {0.38, -55, kSmooth}, {0.7, 30}});
-  attack.Rotate("wing_back", {{0, 30, kSlowIn}, {0.25, 50, kFastOut}, {0.38, -50, kSmooth}, {0.7, 30}});
-  attack.Move("base", {{0, 0, 48, kSmooth}, {0.25, 8, 62, kFastOut}, {0.38, -12, 44, kSmooth}, {0.7, 0, 48}});
-  attack.Rotate("torso", {{0, 0, kSlowIn}, {0.25, f * 22, kFastOut}, {0.38, -f * 20, kSmooth}, {0.7, 0}});
-  attack.Rotate("head", {{0, 0}, {0.25, f * 8}, {0.38, -f * 12}, {0.7, 0}});
-  attack.Rotate("arm_front", {{0, 0, kSlowIn}, {0.25, -f * 150, kFastOut}, {0.36, f * 70, kSmooth}, {0.7, 0}});
-  attack.Rotate("forearm_front", {{0, 0}, {0.25, -f * 40, kFastOut}, {0.36, f * 10}, {0.7, 0}});
-  attack.Swap("feather", {{0, "fu_feather"}, {0.33, ""}});
-  Ruffle(attack, 0.7, 18);
-  Dangle(attack, b, 0.7, 12);
+  // Wings and arm drawn back, then everything thrown forward: the feather leaves the hand
+  // at 0.5 s, when the game throws it (half the attack state), and she recovers by 1 s.
+  attack.Rotate("wing_front", {{0, 30, kSlowIn}, {0.42, 55, kFastOut}, {0.56, -55, kSmooth}, {1.0, 30}});
+  attack.Rotate("wing_back", {{0, 30, kSlowIn}, {0.42, 50, kFastOut}, {0.56, -50, kSmooth}, {1.0, 30}});
+  attack.Move("base", {{0, 0, 48, kSmooth}, {0.42, 8, 62, kFastOut}, {0.56, -12, 44, kSmooth}, {1.0, 0, 48}});
+  attack.Rotate("torso", {{0, 0, kSlowIn}, {0.42, f * 22, kFastOut}, {0.56, -f * 20, kSmooth}, {1.0, 0}});
+  attack.Rotate("head", {{0, 0}, {0.42, f * 8}, {0.56, -f * 12}, {1.0, 0}});
+  attack.Rotate("arm_front", {{0, 0, kSlowIn}, {0.42, -f * 150, kFastOut}, {0.54, f * 70, kSmooth}, {1.0, 0}});
+  attack.Rotate("forearm_front", {{0, 0}, {0.42, -f * 40, kFastOut}, {0.54, f * 10}, {1.0, 0}});
+  attack.Swap("feather", {{0, "fu_feather"}, {0.5, ""}});
+  Ruffle(attack, 1.0, 18);
+  Dangle(attack, b, 1.0, 12);
   Clip& damaged = rig.Animate("Fury_Damaged");
   damaged.Move("base", {{0, 0, 48, kFastOut}, {0.07, 22 * -f * -1, 40, kSmooth}, {0.25, 10 * f, 44}, {0.45, 0, 48}});
   damaged.Rotate("torso", {{0, 0, kFastOut}, {0.07, f * 24}, {0.22, -f * 8}, {0.45, 0}});

@@ -184,7 +184,7 @@ void AnimateMinotaur(Rig& rig, const Biped& b) {
          {0.2, 20, 30, 0, -14, -10, 20, -6, 50, kFastOut},
          {0.45, 160, 40, 30, 12, 10, -40, 10, -10, kSmooth, 120},
          {0.7, 150, 30, 20, 8, 8, -30, 20, 0, kSlowIn, 90},
-         {0.82, 30, 10, -20, -30, -16, 30, 24, 50, kFastOut},
+         {0.82, 40, 0, 120, -34, -18, 30, 24, 50, kFastOut},
          {1.1, 0, 0, 0, 0, 0, 0, 0, 0, kSmooth}});
   leap.Swap("dust", {{0, ""}, {0.82, "mi_dust"}, {1.0, ""}});
   Clip& strike = rig.Animate("Mino_Ranged_Attack");

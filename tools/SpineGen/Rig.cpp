@@ -132,10 +132,6 @@ Clip& Clip::Fire(double time, const std::string& event) {
   return *this;
 }
 
-bool Clip::Keys(const std::string& bone, const std::string& kind) const {
-  return bones.contains(bone) && bones[bone].contains(kind);
-}
-
 Json Clip::ToJson() const {
   Json out = Json::object();
   if (!bones.empty()) out["bones"] = bones;

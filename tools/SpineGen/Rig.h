@@ -78,7 +78,6 @@ class Clip {
   Clip& Bend(const std::string& slot, const std::string& attachment, const std::vector<WarpKey>& keys);
   Clip& Order(const std::vector<OrderKey>& keys);
   Clip& Fire(double time, const std::string& event);  // an event the rig declared
-  bool Keys(const std::string& bone, const std::string& kind) const;
   Json ToJson() const;
 
  private:
@@ -93,10 +92,8 @@ class Rig {
   // objectScale 0 keeps plain skeleton units: no root scale and the floor at the root.
   Rig(std::string name, double objectScale);
   const std::string& Name() const { return name; }
-  double ObjectScale() const { return objectScale; }
 
   void Paint(const std::string& picture, int w, int h, const Painter& paint) { pictures.Add(picture, w, h, paint); }
-  const PictureSet& Pictures() const { return pictures; }
 
   // A bone at (x, y) of design space turned `rotation` degrees there, in the setup pose.
   void Bone(const std::string& bone, const std::string& parent, double x, double y, double rotation = 0,
