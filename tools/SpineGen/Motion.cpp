@@ -363,7 +363,10 @@ void Swing(Clip& clip, const Biped& b, int arm, const std::vector<Blow>& blows) 
 
 void Flap(Clip& clip, const std::vector<std::string>& wings, const Wingbeat& w) {
   const double p = w.period;
-  for (const std::string& wing : wings) clip.Rotate(wing, {{0, w.up, kFastOut}, {p * 0.4, w.down, kSmooth}, {p, w.up}});
+  for (std::size_t i = 0; i < wings.size(); ++i) {
+    const double raise = w.spread * i, late = p * 0.06 * i;
+    clip.Rotate(wings[i], {{0, w.up + raise, kFastOut}, {p * 0.4 + late, w.down + raise, kSmooth}, {p, w.up + raise}});
+  }
   clip.Move("base", {{0, 0, w.hover, kSmooth}, {p * 0.45, 0, w.hover + w.bob, kSmooth}, {p, 0, w.hover}});
 }
 

@@ -129,9 +129,10 @@ void Roll(Clip& clip, const Biped& body, double duration, double travel);
 
 // Wings beating once per period: a quick downstroke from `up` to `down` degrees (wing
 // bones' own rotations) and a slower recovery, the body lifted `hover` off the floor and
-// bobbing up by `bob` on each downstroke (keys the base's translation).
+// bobbing up by `bob` on each downstroke (keys the base's translation). Each further wing
+// of the list is raised `spread` more and beats a little later, so the pair reads as two.
 struct Wingbeat {
-  double period = 0.6, up = 35, down = -40, hover = 40, bob = 8;
+  double period = 0.6, up = 35, down = -40, hover = 40, bob = 8, spread = 18;
 };
 void Flap(Clip& clip, const std::vector<std::string>& wings, const Wingbeat& beat);
 
