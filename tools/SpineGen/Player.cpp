@@ -19,22 +19,27 @@ constexpr std::uint32_t kLeather = 0x7A4E2A, kSteel = 0xC4CCD4, kSteelDark = 0x2
 
 void PaintPlayer(Rig& rig) {
   // The cuirass a shade darker than the helmet, so head and body read apart.
-  const CelTones bronze = Tones(kBronze, kBronzeDark), cuirassTones = Tones(0xB27530, kBronzeDark),
+  const CelTones bronze = Tones(kBronze, kBronzeDark), cuirassTones = Tones(0xA86A2A, kBronzeDark),
                  blue = Tones(kBlue, kBlueDark);
   const CelTones crimson = Tones(kCrimson, kCrimsonDark), skin = Tones(kSkin, kSkinDark);
   const CelTones leather = Tones(kLeather, kBronzeDark), steel = Tones(kSteel, kSteelDark);
   const CelTones wood = Tones(kWood, kBronzeDark);
   rig.Paint("head", 56, 58, [=](Pen& p) {
-    p.Zoom(1.15);
-    p.Cel(Box(-3, -19, 6, 7, 3), skin);
-    const Shape helmet =
-        Union(Oval(-1, 6, 18, 17),
-              Poly({{-19, 4}, {-22, -13}, {-13, -16}, {-5, -8}, {3, -15}, {15, -19}, {19, -8}, {18, 6}}, 2));
-    p.Cel(helmet, bronze);
-    p.Fill(Poly({{8, 2}, {21, 2}, {21, -3}, {14, -5}, {13, -15}, {9, -15}}), Hex(0x24160C));
-    p.Fill(Circle(15, -1, 1.8), Hex(0xF4E2C0));
-    p.Fill(Box(1, 3.5, 15, 1.2), Hex(0xE8B060));
-    p.Fill(Box(-12, -6, 1.2, 8), Hex(0x8A5A22));
+    p.Zoom(1.1);
+    // A Corinthian helmet facing right: a round dome, a flared neck guard behind, cheek
+    // guards down to the chin and a T-shaped opening; neck and beard show below it.
+    p.Cel(Box(-4, -19, 6, 7, 3), skin);
+    p.Cel(Oval(8, -19, 7, 4), Tones(0x3A2414, 0x120804), 1.5);
+    const Shape helmet = Union(
+        Oval(-1, 7, 17, 16),
+        Poly({{-17, 6}, {-21, -13}, {-14, -15}, {-9, -6}, {-5, -7}, {-1, -17}, {10, -19}, {17, -15}, {19, -5}, {17, 6}},
+             2));
+    p.Cel(helmet, Tones(0xD89A48, kBronzeDark));
+    p.Fill(Poly({{6, 3.5}, {20, 3.5}, {20, -1.5}, {7, -0.5}}), Hex(0x24160C));  // the eye slit
+    p.Fill(Box(17, -10, 1.6, 8), Hex(0x24160C));                                // the mouth gap
+    p.Fill(Circle(14, 1.2, 1.6), Hex(0xF4E2C0));
+    p.Fill(Taper(-13, 17, 1.2, 10, 19, 1.2), Hex(0xF0C070));  // the lit crown of the dome
+    p.Fill(Taper(-16, 2, 0.9, -5, -5, 0.9), Hex(0x8A5A22));   // the edge of the neck guard
   });
   rig.Paint("crest", 66, 34, [=](Pen& p) {
     p.Zoom(1.12);
@@ -53,6 +58,8 @@ void PaintPlayer(Rig& rig) {
     p.Fill(Taper(2, 0, 0.8, 13, -3, 0.8), Hex(0x8A5A22));  // the ribs
     p.Fill(Taper(0, -10, 0.8, 11, -12, 0.8), Hex(0x8A5A22));
     p.Fill(Taper(-11, 22, 1.2, 2, 24, 1.2), Hex(0xF0C070));  // the lit shoulder rim
+    p.Fill(Taper(-12, -16, 1, 12, -18, 1), Hex(0x7A4A1A));   // the flare over the belt
+    p.Cel(Taper(-10, 27, 2.4, -13, 8, 2.4), leather, 1.2);   // the shoulder strap
     p.Cel(Box(0, -22, 13.5, 3, 1), leather, 1.5);
   });
   rig.Paint("skirt", 50, 44, [=](Pen& p) {
@@ -158,13 +165,13 @@ void DressPlayer(Rig& rig, const Biped& b) {
   DressArm(rig, b, 1, arm);
   DressLeg(rig, b, 1, leg);
   rig.Slot("torso", "torso");
-  rig.Region("torso", "torso", "torso", 1.5, 118, Heading(b.pelvis, b.neck) - 90);
+  rig.Region("torso", "torso", "torso", 1.5, 110, Heading(b.pelvis, b.neck) - 90);
   DressLeg(rig, b, 0, leg);
   // The tunic hangs over the near thigh.
   rig.Slot("skirt", "pelvis");
   rig.Region("skirt", "skirt", "skirt", 0, 78);
   rig.Slot("head", "head");
-  rig.Region("head", "head", "head", 3, 157);
+  rig.Region("head", "head", "head", 3, 160);
   rig.Slot("crest", "crest");
   rig.Region("crest", "crest", "crest", -3, 187);
   // Weapons: the far hand holds one at a time; each animation says which.
