@@ -17,15 +17,17 @@ constexpr std::uint32_t kHorn = 0xE8DEC4, kHornDark = 0x3A3020, kHoof = 0x2E2420
 void PaintSatyr(Rig& rig) {
   const CelTones fur = Tones(kFur, kFurDark), skin = Tones(kOlive, kOliveDark), horn = Tones(kHorn, kHornDark);
   const CelTones hoof = Tones(kHoof, 0x0A0808), beard = Tones(0x4A2C18, 0x140A04);
-  rig.Paint("sat_head", 46, 48, [=](Pen& p) {
-    p.Cel(Union(Taper(12, -6, 4, 20, -12, 2), Taper(12, -5, 3, 22, -4, 1.5)), skin, 1.6);  // the ear, behind
-    p.Cel(Union({Oval(2, 2, 14, 15), Poly({{-14, 2}, {-18, -6}, {-12, -12}, {2, -10}}, 2)}), skin);
-    p.Cel(Poly({{-12, -8}, {-2, -10}, {2, -14}, {-6, -22}, {-10, -16}}, 1.5), beard, 1.6);
-    p.Cel(Union({Circle(-6, 13, 6), Circle(3, 15, 6.5), Circle(11, 11, 6)}), fur, 1.6);
-    p.Fill(Oval(-7, 1, 3.2, 2.6), Hex(0xF0E060));
-    p.Fill(Box(-8, 1, 0.9, 2.2), Hex(0x101008));
-    p.Fill(Taper(-15, -6, 0.8, -8, -7, 0.9), Hex(0x2A1408));
-    p.Fill(Taper(-11, 4, 0.7, -4, 5, 0.7), Hex(0x3A2A10));
+  rig.Paint("sat_head", 48, 52, [=](Pen& p) {
+    // Facing left: a pointed goat ear behind, a long face with a sharp nose and a grin, a
+    // goatee to a point, curls on top, a yellow eye with a goat's bar of a pupil.
+    p.Cel(Poly({{6, 6}, {23, 14}, {10, -1}}, 1), skin, 1.6);
+    p.Cel(Union(Oval(3, 4, 12, 13), Poly({{-6, 12}, {-17, 1}, {-14, -3}, {-9, -11}, {4, -10}, {8, 4}}, 2)), skin);
+    p.Cel(Poly({{-11, -8}, {-9, -25}, {-1, -9}}, 1), beard, 1.6);
+    p.Cel(Union({Circle(-6, 14, 5.5), Circle(2, 16, 6), Circle(10, 12, 5.5), Circle(-11, 10, 4)}), fur, 1.6);
+    p.Fill(Oval(-7, 4, 3.6, 2.8), Hex(0xF0E060));
+    p.Fill(Box(-7, 4, 2.2, 0.8), Hex(0x101008));
+    p.Fill(Taper(-15, -4, 0.9, -6, -6, 1.1), Hex(0x2A1408));  // the grin
+    p.Fill(Circle(-16, 0.5, 1), Hex(0x2A1408));               // the nostril
   });
   rig.Paint("sat_horn", 38, 38, [=](Pen& p) {
     // A curl: a thick arc winding in to a point.
