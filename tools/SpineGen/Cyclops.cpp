@@ -180,21 +180,27 @@ void AnimateCyclops(Rig& rig, const Biped& b) {
   Eye(death, {{0, "cy_eye"}, {0.3, "cy_eye_shut"}});
 }
 
+constexpr BipedShape kCyclops{.facing = -1,
+                              .hipHeight = 108,
+                              .thigh = 54,
+                              .shin = 52,
+                              .ankle = 7,
+                              .stance = 12,
+                              .hipGap = 10,
+                              .torso = 90,
+                              .lean = 30,
+                              .head = 56,
+                              .headLean = 22,
+                              .shoulderDrop = 16,
+                              .shoulderGap = 12,
+                              .upperArm = 58,
+                              .forearm = 54,
+                              .hand = 14,
+                              .armHang = 4,
+                              .elbow = 12};
+
 }  // namespace
 
-Rig BuildCyclops() {
-  Rig rig("Cyclops", 240);
-  PaintCyclops(rig);
-  BipedShape shape;
-  shape.facing = -1;
-  shape.hipHeight = 108, shape.thigh = 54, shape.shin = 52, shape.ankle = 7, shape.stance = 12, shape.hipGap = 10;
-  shape.torso = 90, shape.lean = 30, shape.head = 56, shape.headLean = 22;
-  shape.shoulderDrop = 16, shape.shoulderGap = 12, shape.upperArm = 58, shape.forearm = 54, shape.hand = 14;
-  shape.armHang = 4, shape.elbow = 12;
-  const Biped b = BuildBiped(rig, shape);
-  DressCyclops(rig, b);
-  AnimateCyclops(rig, b);
-  return rig;
-}
+Rig BuildCyclops() { return Assemble({"Cyclops", 240, kCyclops, PaintCyclops, DressCyclops, AnimateCyclops}); }
 
 }  // namespace SpineGen

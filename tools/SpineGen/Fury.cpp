@@ -209,22 +209,28 @@ void AnimateFury(Rig& rig, const Biped& b) {
   Dangle(death, b, 1.3, 30);
 }
 
+constexpr BipedShape kFury{.facing = -1,
+                           .hipHeight = 66,
+                           .thigh = 30,
+                           .shin = 28,
+                           .ankle = 5,
+                           .cannon = 14,
+                           .cannonTilt = 18,
+                           .stance = 6,
+                           .hipGap = 5,
+                           .torso = 50,
+                           .lean = 8,
+                           .head = 44,
+                           .headLean = 4,
+                           .shoulderDrop = 8,
+                           .shoulderGap = 6,
+                           .upperArm = 26,
+                           .forearm = 24,
+                           .armHang = 10,
+                           .elbow = 16};
+
 }  // namespace
 
-Rig BuildFury() {
-  Rig rig("Fury", 160);
-  PaintFury(rig);
-  BipedShape shape;
-  shape.facing = -1;
-  shape.hipHeight = 66, shape.thigh = 30, shape.shin = 28, shape.cannon = 14, shape.cannonTilt = 18, shape.ankle = 5;
-  shape.stance = 6, shape.hipGap = 5;
-  shape.torso = 50, shape.lean = 8, shape.head = 44, shape.headLean = 4;
-  shape.shoulderDrop = 8, shape.shoulderGap = 6, shape.upperArm = 26, shape.forearm = 24, shape.armHang = 10;
-  shape.elbow = 16;
-  const Biped b = BuildBiped(rig, shape);
-  DressFury(rig, b);
-  AnimateFury(rig, b);
-  return rig;
-}
+Rig BuildFury() { return Assemble({"Fury", 160, kFury, PaintFury, DressFury, AnimateFury}); }
 
 }  // namespace SpineGen

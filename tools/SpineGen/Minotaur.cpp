@@ -219,21 +219,27 @@ void AnimateMinotaur(Rig& rig, const Biped& b) {
   }
 }
 
+constexpr BipedShape kMinotaur{.facing = -1,
+                               .hipHeight = 188,
+                               .thigh = 92,
+                               .shin = 88,
+                               .ankle = 14,
+                               .stance = 22,
+                               .hipGap = 20,
+                               .torso = 132,
+                               .lean = 12,
+                               .head = 104,
+                               .headLean = 18,
+                               .shoulderDrop = 26,
+                               .shoulderGap = 30,
+                               .upperArm = 84,
+                               .forearm = 78,
+                               .hand = 20,
+                               .armHang = 14,
+                               .elbow = 24};
+
 }  // namespace
 
-Rig BuildMinotaur() {
-  Rig rig("Minotaur", 420);
-  PaintMinotaur(rig);
-  BipedShape shape;
-  shape.facing = -1;
-  shape.hipHeight = 188, shape.thigh = 92, shape.shin = 88, shape.ankle = 14, shape.stance = 22, shape.hipGap = 20;
-  shape.torso = 132, shape.lean = 12, shape.head = 104, shape.headLean = 18;
-  shape.shoulderDrop = 26, shape.shoulderGap = 30, shape.upperArm = 84, shape.forearm = 78, shape.hand = 20;
-  shape.armHang = 14, shape.elbow = 24;
-  const Biped b = BuildBiped(rig, shape);
-  DressMinotaur(rig, b);
-  AnimateMinotaur(rig, b);
-  return rig;
-}
+Rig BuildMinotaur() { return Assemble({"Minotaur", 420, kMinotaur, PaintMinotaur, DressMinotaur, AnimateMinotaur}); }
 
 }  // namespace SpineGen

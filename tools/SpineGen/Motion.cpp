@@ -108,6 +108,15 @@ Biped BuildBiped(Rig& rig, const BipedShape& shape) {
   return b;
 }
 
+Rig Assemble(const Recipe& recipe) {
+  Rig rig(recipe.name, recipe.objectScale);
+  recipe.paint(rig);
+  const Biped body = BuildBiped(rig, recipe.shape);
+  recipe.dress(rig, body);
+  recipe.animate(rig, body);
+  return rig;
+}
+
 void DressArm(Rig& rig, const Biped& b, int side, const ArmLook& look) {
   const std::string& n = kSide[side];
   LimbSlot(rig, "arm_" + n, look.upper, b.shoulder[side], b.elbow[side]);

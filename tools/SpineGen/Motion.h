@@ -46,6 +46,18 @@ struct Biped {
 
 Biped BuildBiped(Rig& rig, const BipedShape& shape);
 
+// One character from its parts: its pictures are painted, its biped built from the shape,
+// then dressed (slots, attachments, extra bones) and animated, in that order.
+struct Recipe {
+  const char* name;
+  double objectScale;
+  BipedShape shape;
+  void (*paint)(Rig&);
+  void (*dress)(Rig&, const Biped&);
+  void (*animate)(Rig&, const Biped&);
+};
+Rig Assemble(const Recipe& recipe);
+
 // The pictures of one arm or leg of a biped (side 0 front, 1 back), each limb picture
 // painted upright and placed joint to joint in a slot named after its bone; the hand and
 // the foot are centred `offset` from the wrist and the ankle. No cannon picture for a

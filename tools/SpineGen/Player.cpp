@@ -469,19 +469,12 @@ void ShieldMoves(Rig& rig, const Biped& b) {
   }
 }
 
-}  // namespace
-
-Rig BuildPlayer() {
-  Rig rig("Main_char", 180);
-  PaintPlayer(rig);
-  BipedShape shape;
-  shape.facing = 1;
-  shape.hipHeight = 91, shape.thigh = 44, shape.shin = 43, shape.ankle = 6, shape.stance = 8;
-  shape.torso = 53, shape.lean = 3, shape.head = 36, shape.shoulderDrop = 9, shape.shoulderGap = 8;
-  shape.upperArm = 30, shape.forearm = 28, shape.armHang = 6, shape.elbow = 14;
-  const Biped b = BuildBiped(rig, shape);
+void DressAll(Rig& rig, const Biped& b) {
   BuildPlayerBones(rig, b);
   DressPlayer(rig, b);
+}
+
+void AnimatePlayer(Rig& rig, const Biped& b) {
   Idle(rig, b, "char_sw_idle", Weapon::Sword);
   Idle(rig, b, "char_fiel_idle", Weapon::Flail);
   Idle(rig, b, "char_sh_idleescudolateral", Weapon::Shield);
@@ -499,7 +492,26 @@ Rig BuildPlayer() {
   Hurt(rig, b, "char_sw_damage", Weapon::Sword);
   Hurt(rig, b, "char_fiel_damage", Weapon::Flail);
   Hurt(rig, b, "char_sh_damage", Weapon::Shield);
-  return rig;
 }
+
+constexpr BipedShape kPlayer{.facing = 1,
+                             .hipHeight = 91,
+                             .thigh = 44,
+                             .shin = 43,
+                             .ankle = 6,
+                             .stance = 8,
+                             .torso = 53,
+                             .lean = 3,
+                             .head = 36,
+                             .shoulderDrop = 9,
+                             .shoulderGap = 8,
+                             .upperArm = 30,
+                             .forearm = 28,
+                             .armHang = 6,
+                             .elbow = 14};
+
+}  // namespace
+
+Rig BuildPlayer() { return Assemble({"Main_char", 180, kPlayer, PaintPlayer, DressAll, AnimatePlayer}); }
 
 }  // namespace SpineGen

@@ -178,11 +178,6 @@ Vec Rig::At(const std::string& bone) const {
   return found->second.world;
 }
 
-double Rig::Angle(const std::string& bone) const {
-  auto found = bones.find(bone);
-  return found == bones.end() ? 0 : found->second.worldRotation;
-}
-
 Vec Rig::ToLocal(const std::string& bone, Vec design) const {
   const BoneInfo& b = bones.at(bone);
   return Turn({design.x - b.world.x, design.y - b.world.y}, -b.worldRotation);

@@ -99,7 +99,6 @@ class Rig {
   void Bone(const std::string& bone, const std::string& parent, double x, double y, double rotation = 0,
             double length = 0);
   Vec At(const std::string& bone) const;
-  double Angle(const std::string& bone) const;
   bool HasBone(const std::string& bone) const { return bones.count(bone) != 0; }
 
   // Slots are drawn in the order they are made.

@@ -168,22 +168,28 @@ void AnimateSatyr(Rig& rig, const Biped& b) {
   Body(death, false);
 }
 
+constexpr BipedShape kSatyr{.facing = -1,
+                            .hipHeight = 62,
+                            .thigh = 27,
+                            .shin = 25,
+                            .ankle = 5,
+                            .cannon = 17,
+                            .cannonTilt = 22,
+                            .stance = 11,
+                            .hipGap = 8,
+                            .torso = 46,
+                            .lean = 12,
+                            .head = 40,
+                            .headLean = 2,
+                            .shoulderDrop = 8,
+                            .shoulderGap = 8,
+                            .upperArm = 22,
+                            .forearm = 21,
+                            .armHang = 18,
+                            .elbow = 30};
+
 }  // namespace
 
-Rig BuildSatyr() {
-  Rig rig("Satyr", 150);
-  PaintSatyr(rig);
-  BipedShape shape;
-  shape.facing = -1;
-  shape.hipHeight = 62, shape.thigh = 27, shape.shin = 25, shape.cannon = 17, shape.cannonTilt = 22, shape.ankle = 5;
-  shape.stance = 11, shape.hipGap = 8;
-  shape.torso = 46, shape.lean = 12, shape.head = 40, shape.headLean = 2;
-  shape.shoulderDrop = 8, shape.shoulderGap = 8, shape.upperArm = 22, shape.forearm = 21, shape.armHang = 18;
-  shape.elbow = 30;
-  const Biped b = BuildBiped(rig, shape);
-  DressSatyr(rig, b);
-  AnimateSatyr(rig, b);
-  return rig;
-}
+Rig BuildSatyr() { return Assemble({"Satyr", 150, kSatyr, PaintSatyr, DressSatyr, AnimateSatyr}); }
 
 }  // namespace SpineGen

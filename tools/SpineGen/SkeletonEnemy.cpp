@@ -175,6 +175,12 @@ void PaintGear(Rig& rig) {
 }
 
 void DressSkeleton(Rig& rig, const Biped& b) {
+  rig.Bone("jaw", "head", b.neck.x - 2, b.neck.y + 8, 180);
+  // The club hangs on along the forearm, a little further forward.
+  const double club = -90 + b.f * (b.shape.armHang + b.shape.elbow + 20);
+  const Vec end = Along(b.wrist[0], club, 56);
+  rig.Bone("weapon", "hand_front", b.wrist[0].x, b.wrist[0].y, club, 56);
+  rig.Bone("weapon_tip", "weapon", end.x, end.y, club);
   Shadow(rig, 90);
   // The far side first, then the body, then the near side with the club.
   const ArmLook arm{"humerus", "radius", "claw", {0, -4}};
@@ -214,7 +220,6 @@ void DressSkeleton(Rig& rig, const Biped& b) {
   rig.Region("headgear", "hg_gilded", "hg_gilded", skull.x + 1, skull.y + 7);
   rig.Region("headgear", "hg_crown", "hg_crown", skull.x + 3, skull.y + 19);
   rig.Slot("club", "weapon");
-  const double club = rig.Angle("weapon");
   const Vec middle = Along(b.wrist[0], club, 24);
   rig.Region("club", "club", "club", middle.x, middle.y, club - 90);
   DressArm(rig, b, 0, arm);
@@ -282,28 +287,35 @@ void Animate(Rig& rig, const Biped& b, const Variant& v) {
     Dress(rig.Animate(prefix + kind), v);
 }
 
-}  // namespace
-
-Rig BuildSkeleton() {
-  Rig rig("Skeleton", 170);
+void PaintSkeleton(Rig& rig) {
   PaintBones(rig);
   PaintGear(rig);
-  BipedShape shape;
-  shape.facing = -1;
-  shape.hipHeight = 80, shape.thigh = 42, shape.shin = 40, shape.ankle = 5, shape.stance = 9, shape.hipGap = 5;
-  shape.torso = 54, shape.lean = 24, shape.head = 42, shape.headLean = 4;
-  shape.shoulderDrop = 8, shape.shoulderGap = 8, shape.upperArm = 32, shape.forearm = 30;
-  shape.armHang = 14, shape.elbow = 18;
-  const Biped b = BuildBiped(rig, shape);
-  rig.Bone("jaw", "head", b.neck.x - 2, b.neck.y + 8, 180);
-  // The club hangs on along the forearm, a little further forward.
-  const double club = -90 + b.f * (shape.armHang + shape.elbow + 20);
-  const Vec end = Along(b.wrist[0], club, 56);
-  rig.Bone("weapon", "hand_front", b.wrist[0].x, b.wrist[0].y, club, 56);
-  rig.Bone("weapon_tip", "weapon", end.x, end.y, club);
-  DressSkeleton(rig, b);
-  for (const Variant& v : kVariants) Animate(rig, b, v);
-  return rig;
 }
+
+void AnimateAll(Rig& rig, const Biped& b) {
+  for (const Variant& v : kVariants) Animate(rig, b, v);
+}
+
+constexpr BipedShape kSkeleton{.facing = -1,
+                               .hipHeight = 80,
+                               .thigh = 42,
+                               .shin = 40,
+                               .ankle = 5,
+                               .stance = 9,
+                               .hipGap = 5,
+                               .torso = 54,
+                               .lean = 24,
+                               .head = 42,
+                               .headLean = 4,
+                               .shoulderDrop = 8,
+                               .shoulderGap = 8,
+                               .upperArm = 32,
+                               .forearm = 30,
+                               .armHang = 14,
+                               .elbow = 18};
+
+}  // namespace
+
+Rig BuildSkeleton() { return Assemble({"Skeleton", 170, kSkeleton, PaintSkeleton, DressSkeleton, AnimateAll}); }
 
 }  // namespace SpineGen
