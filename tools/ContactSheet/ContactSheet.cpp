@@ -76,16 +76,32 @@ void Label(Tools::Canvas& sheet, int x, int y, const std::string& text, int size
   }
 }
 
-// Reads the drawn cell (bottom-left of the window) into the sheet at (left, top).
-void Paste(Tools::Canvas& sheet, int left, int top, int cell) {
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(cell) * cell * 4);
+// Reads the drawn w by h pixels (bottom-left of the window) into the picture at (left, top).
+void Paste(Tools::Canvas& picture, int left, int top, int w, int h) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, cell, cell, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  for (int y = 0; y < cell; ++y)
-    for (int x = 0; x < cell; ++x) {
-      const std::uint8_t* p = &pixels[(static_cast<std::size_t>(cell - 1 - y) * cell + x) * 4];
-      sheet.Set(left + x, top + y, {p[0] / 255.0, p[1] / 255.0, p[2] / 255.0, 1});
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::uint8_t* p = &pixels[(static_cast<std::size_t>(h - 1 - y) * w + x) * 4];
+      picture.Set(left + x, top + y, {p[0] / 255.0, p[1] / 255.0, p[2] / 255.0, 1});
     }
+}
+
+// A camera of the first space seeing w by h world units around (x, y).
+void Look(ZEK::Space* main, float x, float y, float w, float h) {
+  ZEK::GameObject* eye = MakeObject(main, "camera1", {x, y, 20}, {1, 1});
+  auto* camera = eye->AddComponent<ZEK::Camera>();
+  camera->Start();
+  camera->viewrectX = w, camera->viewrectY = h;
+  camera->ClearColor[0] = 0.28f, camera->ClearColor[1] = 0.29f, camera->ClearColor[2] = 0.33f;
+  camera->UpdateMatrices();
+  ZEK::Graphics::Get()->AddCamera(camera, main);
+}
+
+void Draw(ZEK::Space* main) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  ZEK::Graphics::Get()->RenderSpace(main);
 }
 
 // One character of the lineup: where it stands and what it plays at rest and mid-attack.
@@ -105,8 +121,8 @@ const std::vector<Cast> kLineup = {
     {{"Skeleton.anim", 170}, -180, "Skeleton5/Ske_05_Idle", "Skeleton5/Ske_05_Drilling", 0.2f},
     {{"Skeleton.anim", 170}, -30, "Skeleton6/Ske_06_Idle", "Skeleton6/Ske_06_Attack", 0.2f},
     {{"Satyr.anim", 150}, 130, "Sat_Idle", "Sat_Attack", 0.1f},
-    {{"Cyclops.anim", 240}, 290, "Cyc_Idle", "Cyc_Attack", 0.5f},
-    {{"Fury.anim", 160}, 470, "Fury_Idle", "Fury_Feather_Attack", 0.28f},
+    {{"Cyclops.anim", 240}, 290, "Cyc_Idle", "Cyc_Attack", 1.5f},
+    {{"Fury.anim", 160}, 470, "Fury_Idle", "Fury_Feather_Attack", 0.45f},
     {{"Minotaur.anim", 420}, 720, "Mino_Idle", "Mino_Attack", 0.3f},
 };
 
@@ -143,25 +159,11 @@ bool Lineup(const std::string& out) {
       Pose(Place(main, cast.character, cast.x, -200), attacking ? cast.attack : cast.idle,
            attacking ? cast.attackTime : 0.4f);
     }
-    ZEK::GameObject* eye = MakeObject(main, "camera1", {0, 0, 20}, {1, 1});
-    auto* camera = eye->AddComponent<ZEK::Camera>();
-    camera->Start();
-    camera->viewrectX = 1920, camera->viewrectY = 1080;
-    camera->ClearColor[0] = 0.28f, camera->ClearColor[1] = 0.29f, camera->ClearColor[2] = 0.33f;
-    camera->UpdateMatrices();
-    ZEK::Graphics::Get()->AddCamera(camera, main);
+    Look(main, 0, 0, 1920, 1080);
     ZEK::Window::Get()->clientWidth = kW, ZEK::Window::Get()->clientHeight = kH;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    ZEK::Graphics::Get()->RenderSpace(main);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kW) * kH * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    Draw(main);
     Tools::Canvas shot(kW, kH, {0, 0, 0, 1});
-    for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x) {
-        const std::uint8_t* p = &pixels[(static_cast<std::size_t>(kH - 1 - y) * kW + x) * 4];
-        shot.Set(x, y, {p[0] / 255.0, p[1] / 255.0, p[2] / 255.0, 1});
-      }
+    Paste(shot, 0, 0, kW, kH);
     const std::string path = out + (attacking ? "/lineup_attack.png" : "/lineup_idle.png");
     std::printf("lineup -> %s\n", path.c_str());
     ok = shot.WritePng(path) && ok;
@@ -174,24 +176,13 @@ bool Sheet(const Character& character, float zoom, const std::string& out) {
   ZEK::Graphics::Get()->ClearRenderLists();
   ZEK::ResourceManager::Get()->Load((ZEK::SkeletonAnimComp::kDescriptorFolder + character.descriptor).c_str(), true);
   ZEK::Space* main = ZEK::Scene::Get()->spaces.front();
-  ZEK::GameObject* object = MakeObject(main, "character", {0, 0, 0}, {character.scale, character.scale});
-  auto* anim = object->AddComponent<ZEK::SkeletonAnimComp>();
-  anim->SkelAnimName = character.descriptor;
-  object->AddComponent<ZEK::SkeletonRenderable>();
-  for (ZEK::IComp* component : object->components) component->Initialize();
-  for (ZEK::IComp* component : object->components) component->Start();
+  ZEK::SkeletonAnimComp* anim = Place(main, character, 0, 0);
   if (!anim->skeleton)
     return std::fprintf(stderr, "ContactSheet: %s did not load\n", character.descriptor.c_str()), false;
 
   const float world = character.scale * 2.0f;  // the cell's side in world units
   const int cell = std::min(kWindow, static_cast<int>(std::lround(world * zoom)));
-  ZEK::GameObject* eye = MakeObject(main, "camera1", {0, character.scale * 0.45f, 20}, {1, 1});
-  auto* camera = eye->AddComponent<ZEK::Camera>();
-  camera->Start();
-  camera->viewrectX = camera->viewrectY = static_cast<float>(cell) / zoom;
-  camera->ClearColor[0] = 0.28f, camera->ClearColor[1] = 0.29f, camera->ClearColor[2] = 0.33f;
-  camera->UpdateMatrices();
-  ZEK::Graphics::Get()->AddCamera(camera, main);
+  Look(main, 0, character.scale * 0.45f, cell / zoom, cell / zoom);
   ZEK::Window::Get()->clientWidth = ZEK::Window::Get()->clientHeight = cell;
 
   const std::vector<spine::Animation*>& animations = anim->spineData->skeletonData->getAnimations();
@@ -205,15 +196,10 @@ bool Sheet(const Character& character, float zoom, const std::string& out) {
     Label(sheet, column * cell + 4, row * (cell + label) + 3, animation->getName(), 2);
     for (int m = 0; m < kMoments; ++m) {
       const float t = animation->getDuration() * m / (kMoments - 1) * 0.999f;
-      anim->CreateSkeleton();
-      anim->skeleton->setToSetupPose();
-      anim->skeleton->setY(-0.5f);
-      anim->animationState->setAnimation(0, animation, false);
-      anim->UpdateAnimation(t);
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      ZEK::Graphics::Get()->RenderSpace(main);
+      Pose(anim, animation->getName().c_str(), t);
+      Draw(main);
       const int left = (column + m) * cell, top = row * (cell + label) + label;
-      Paste(sheet, left, top, cell);
+      Paste(sheet, left, top, cell, cell);
       for (int x = 0; x < cell; x += 2) sheet.Set(left + x, top + floorRow, {0.55, 0.6, 0.7, 1});
       char when[32];
       std::snprintf(when, sizeof when, "%.2fs", t);
