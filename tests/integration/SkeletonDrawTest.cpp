@@ -170,9 +170,10 @@ TEST_F(SkeletonDraw, TintAndShutdown) {
   EXPECT_TRUE(RecordedBoxes().empty());
 }
 
-// The shipped content draws something on screen at a usual size.
+// The shipped content draws something on screen at a usual size, each skeleton in one batch.
 TEST_F(SkeletonDraw, ShippedSkeletonsDraw) {
-  for (const char* name : {"Sample_char", "Evrin_flame", "Backdrop"}) {
+  for (const char* name :
+       {"Sample_char", "Evrin_flame", "Backdrop", "Main_char", "Skeleton", "Satyr", "Cyclops", "Fury", "Minotaur"}) {
     ZEK::Scene::Get()->Reset();
     ZEK::Graphics::Get()->ClearRenderLists();
     ZEK::ResourceManager::Get()->Load((ZEK::SkeletonAnimComp::kDescriptorFolder + std::string(name) + ".anim").c_str(),

@@ -5,6 +5,9 @@
 // saying what and where; nothing throws. The caller owns the data returned.
 // Attachments come from the loader: an AtlasAttachmentLoader over an atlas, which must
 // outlive the data.
+// A file that holds ik, transform or path constraints loads without them (this runtime
+// poses by bones alone); each such read prints one line on stderr naming the file and the
+// kinds, and getNotice() keeps that line.
 #include <string>
 
 namespace spine {
@@ -27,12 +30,15 @@ class SkeletonJson {
   void setScale(float scale) { _scale = scale; }
   float getScale() const { return _scale; }
   const std::string& getError() const { return _error; }
+  const std::string& getNotice() const { return _notice; }
 
  private:
   AttachmentLoader* _attachmentLoader;
   bool _ownsLoader;
   float _scale = 1;
   std::string _error;
+  std::string _notice;
+  std::string _source = "skeleton text";  // what the notice names: the file being read
 };
 
 }  // namespace spine

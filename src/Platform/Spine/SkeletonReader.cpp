@@ -140,6 +140,19 @@ int SkeletonReader::slotIndex(const std::string& name) {
   return index;
 }
 
+void SkeletonReader::noteConstraints(const Json& map, const char* key, int kind) {
+  const Json* list = member(map, key);
+  if (list && (list->is_array() || list->is_object()) && !list->empty()) _constraints[kind] = true;
+}
+
+std::string SkeletonReader::ignoredConstraints() const {
+  static const char* const kinds[] = {"ik", "transform", "path"};
+  std::string names;
+  for (int kind = 0; kind < 3; ++kind)
+    if (_constraints[kind]) names += (names.empty() ? "" : ", ") + std::string(kinds[kind]);
+  return names;
+}
+
 SkeletonData* SkeletonReader::read(const std::string& text) {
   Json root = Json::parse(text, nullptr, false);
   if (root.is_discarded()) return fail("not valid JSON"), nullptr;
@@ -246,6 +259,9 @@ void SkeletonReader::readSlots(const Json& root) {
 }
 
 void SkeletonReader::readConstraints(const Json& root) {
+  noteConstraints(root, "ik", 0);
+  noteConstraints(root, "transform", 1);
+  noteConstraints(root, "path", 2);
   if (const Json* ik = array(root, "ik")) {
     for (const Json& map : *ik) {
       _where = "ik constraint";
@@ -298,6 +314,9 @@ void SkeletonReader::readSkin(const Json& map) {
   _where = "skin \"" + name + "\"";
   if (_data->findSkin(name)) return void(fail("the name is used twice"));
   Skin* skin = _data->_skins.emplace_back(new Skin(name));
+  noteConstraints(map, "ik", 0);
+  noteConstraints(map, "transform", 1);
+  noteConstraints(map, "path", 2);
   if (const Json* bones = array(map, "bones"))
     for (const Json& bone : *bones) {
       int index = bone.is_string() ? boneIndex(bone.get<std::string>()) : (fail("bad bone name"), -1);

@@ -2,6 +2,8 @@
 // Internal to SkeletonJson: one pass over one skeleton JSON document (3.8 layout).
 // Every value is type-checked before it is read and every name and index is resolved and
 // range-checked; the first fault becomes error() and read returns null. Nothing throws.
+// Constraints (ik, transform, path) are read for form only; ignoredConstraints() names the
+// kinds a document holds (setup, skin or animation lists), so the caller can say so.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@ class SkeletonReader {
 
   SkeletonData* read(const std::string& text);
   const std::string& error() const { return _error; }
+  // "ik", "transform" and "path" in that order, those the document holds, comma-separated.
+  std::string ignoredConstraints() const;
 
  private:
   // Typed values: absent or null gives the fallback, a wrong type fails.
@@ -42,6 +46,8 @@ class SkeletonReader {
   bool floats(const Json& list, std::vector<float>& out);
   int boneIndex(const std::string& name);
   int slotIndex(const std::string& name);
+  // Notes a non-empty constraint list of the given kind (0 ik, 1 transform, 2 path).
+  void noteConstraints(const Json& map, const char* key, int kind);
 
   // Setup data, in file order.
   void readSkeleton(const Json& root);
@@ -83,6 +89,7 @@ class SkeletonReader {
   std::string _error, _where;
   SkeletonData* _data = nullptr;
   std::vector<LinkedMesh> _linkedMeshes;
+  bool _constraints[3] = {false, false, false};
 };
 
 }  // namespace spine

@@ -36,6 +36,9 @@ void SkeletonReader::readAnimation(const std::string& name, const Json& map) {
   if (const Json* keys = array(map, drawOrderKey); keys && ok()) readDrawOrderTimeline(*keys, timelines);
   if (const Json* keys = array(map, "events"); keys && ok()) readEventTimeline(*keys, timelines);
   for (const char* kind : {"ik", "transform", "path"}) object(map, kind);
+  noteConstraints(map, "ik", 0);
+  noteConstraints(map, "transform", 1);
+  noteConstraints(map, "path", 2);
   if (!ok()) {
     for (Timeline* timeline : timelines) delete timeline;
     return;

@@ -151,5 +151,36 @@ TEST(SkeletonJson, UnreadableFilesAndTextGiveNull) {
   EXPECT_EQ(reader.getError(), "");
 }
 
+// Constraints load but are not applied: each read of a file holding any says so in one line.
+TEST(SkeletonJson, ConstraintsAreNamedInOneLine) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* line;  // empty: nothing printed
+  };
+  const Case cases[] = {
+      {"none", R"({"bones": [{"name": "root"}], "ik": [], "transform": []})", ""},
+      {"setup ik and path",
+       R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "root"}],
+           "ik": [{"name": "reach", "bones": ["arm"], "target": "root"}], "path": [{"name": "p"}]})",
+       "Skeleton JSON: spine_constraints.json has ik, path constraints; they are not applied\n"},
+      {"skin transform",
+       R"({"bones": [{"name": "root"}], "skins": [{"name": "default", "transform": [{"name": "t"}]}]})",
+       "Skeleton JSON: spine_constraints.json has transform constraints; they are not applied\n"},
+      {"animation keys", R"({"bones": [{"name": "root"}], "animations": {"a": {"ik": {"reach": [{"mix": 0}]}}}})",
+       "Skeleton JSON: spine_constraints.json has ik constraints; they are not applied\n"},
+  };
+  spine::SkeletonJson reader(static_cast<spine::Atlas*>(nullptr));
+  for (const Case& c : cases) {
+    { std::ofstream("spine_constraints.json") << c.text; }
+    testing::internal::CaptureStderr();
+    std::unique_ptr<spine::SkeletonData> data(reader.readSkeletonDataFile("spine_constraints.json"));
+    const std::string printed = testing::internal::GetCapturedStderr();
+    ASSERT_NE(data, nullptr) << c.name << ": " << reader.getError();
+    EXPECT_EQ(printed, c.line) << c.name;
+    EXPECT_EQ(reader.getNotice() + (reader.getNotice().empty() ? "" : "\n"), c.line) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace SpineTest
