@@ -8,6 +8,7 @@
 #include "Engine/Json.h"
 #include "Engine/Logic/EventDispatcher.h"
 #include "Engine/Logic/Events.h"
+#include "Engine/Physics/CollisionPassState.h"
 #include "Engine/Physics/ICollider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/GameObject.h"
@@ -16,22 +17,7 @@
 namespace ZEK {
 namespace {
 CollisionSystem* instance = nullptr;
-
-bool Live(const ICollider* c) { return c->enabled && c->active; }
 }  // namespace
-
-// Pair tests of the pass by shape key; keys beyond the array go through the map.
-struct CollisionSystem::PassTests {
-  static constexpr std::uint32_t kDirect = 8;
-  CollisionTestFn direct[kDirect] = {};
-  const std::map<std::uint32_t, CollisionTestFn>* all = nullptr;
-
-  CollisionTestFn Find(std::uint32_t key) const {
-    if (key < kDirect) return direct[key];
-    auto it = all->find(key);
-    return it == all->end() ? nullptr : it->second;
-  }
-};
 
 CollisionSystem* CollisionSystem::Get() {
   if (!instance) instance = new CollisionSystem();
@@ -42,7 +28,10 @@ CollisionSystem* CollisionSystem::Existing() { return instance; }
 
 void CollisionSystem::Destroy() { delete instance; }
 
+CollisionSystem::CollisionSystem() : pass(std::make_unique<PassState>()) {}
+
 CollisionSystem::~CollisionSystem() {
+  roster.Clear();  // colliders that outlive the system are filed nowhere
   if (instance == this) instance = nullptr;
 }
 
@@ -57,16 +46,11 @@ CollisionSystem::PairKey CollisionSystem::KeyOf(const ICollider* a, const IColli
 
 // ---- Collider lists ---------------------------------------------------------
 
-void CollisionSystem::AddCollider(ICollider* c) {
-  if (std::find(dynamicColliders.begin(), dynamicColliders.end(), c) != dynamicColliders.end()) return;
-  if (std::find(staticColliders.begin(), staticColliders.end(), c) != staticColliders.end()) return;
-  (c->isStatic ? staticColliders : dynamicColliders).push_back(c);
-}
+void CollisionSystem::AddCollider(ICollider* c) { roster.Add(c); }
 
-void CollisionSystem::RemoveCollider(ICollider* c) {
-  std::erase(dynamicColliders, c);
-  std::erase(staticColliders, c);
-}
+void CollisionSystem::RemoveCollider(ICollider* c) { roster.Remove(c); }
+
+void CollisionSystem::ColliderSwitched(ICollider* c) { roster.Switched(c); }
 
 void CollisionSystem::RefileCollider(ICollider* c) {
   RemoveCollider(c);
@@ -91,8 +75,7 @@ void CollisionSystem::ForgetCollider(ICollider* c) {
 }
 
 void CollisionSystem::ClearColliders() {
-  dynamicColliders.clear();
-  staticColliders.clear();
+  roster.Clear();
   previousContacts.clear();
   if (delivering) {
     for (CollisionContact& contact : currentContacts) contact.a = contact.b = nullptr;
@@ -163,36 +146,14 @@ void CollisionSystem::PreparePass(PassTests& fast) {
   fast.all = &tests;
   for (const auto& [key, fn] : tests)
     if (key < PassTests::kDirect) fast.direct[key] = fn;
+  roster.DropSwitchedOff();
   // Groups are looked up once per pass: nothing inside the sweeps changes an id.
   auto rowOf = [this](const ICollider* c) {
     auto it = groupRows.find(c->collisionId);
     return it == groupRows.end() ? groupCount - 1 : it->second;
   };
-  for (ICollider* c : dynamicColliders) c->policyRow = rowOf(c);
-  for (ICollider* c : staticColliders) c->policyRow = rowOf(c);
-  ++moveStamp;  // every box is refreshed at least once in this pass
-}
-
-// A refresh is a pure function of the owner's transform and the offsets, so
-// it is repeated only when a resolution moved something since the last one.
-void CollisionSystem::Refresh(ICollider* c) {
-  if (c->refreshStamp == moveStamp) return;
-  c->Update();
-  c->refreshStamp = moveStamp;
-  // Resolution moves a box but never rescales it, so this bound holds until the next refresh.
-  const Vector2& s = c->box.world.scale;
-  c->boundRadius = 0.5f * std::sqrt(s.x * s.x + s.y * s.y);
-}
-
-// Every shape lies within half its box diagonal of its centre (whatever the
-// signs of the sizes), so two centres further apart than the sum cannot hit.
-// The margin keeps float rounding in the exact tests from ever mattering; a
-// NaN compares false and goes on to the exact test, which rejects it.
-bool CollisionSystem::FarApart(const ICollider* a, const ICollider* b) {
-  float dx = b->box.world.position.x - a->box.world.position.x;
-  float dy = b->box.world.position.y - a->box.world.position.y;
-  float reach = (a->boundRadius + b->boundRadius) * 1.01f + 0.01f;
-  return dx * dx + dy * dy > reach * reach;
+  for (ICollider* c : roster.Live(ColliderRoster::kDynamic)) c->policyRow = rowOf(c);
+  for (ICollider* c : roster.Live(ColliderRoster::kStatic)) c->policyRow = rowOf(c);
 }
 
 void CollisionSystem::Update() {
@@ -202,55 +163,8 @@ void CollisionSystem::Update() {
   recordedPairs.clear();
   PassTests fast;
   PreparePass(fast);
-  for (std::uint32_t i = 0; i < iterations; ++i) {
-    for (std::size_t row = 0; row < dynamicColliders.size(); ++row) {
-      ICollider* a = dynamicColliders[row];
-      if (!Live(a)) continue;  // every partner of this row would be skipped
-      SweepDynamic(row, i == 0, fast);
-      SweepStatic(a, i == 0, fast);
-    }
-  }
+  if (iterations > 0 && !roster.Live(ColliderRoster::kDynamic).empty()) RunSweeps(fast);
   RaiseEvents();
-}
-
-void CollisionSystem::SweepDynamic(std::size_t row, bool firstSweep, const PassTests& fast) {
-  ICollider* a = dynamicColliders[row];
-  for (std::size_t j = row; j < dynamicColliders.size(); ++j) {
-    ICollider* b = dynamicColliders[j];
-    if (!Live(b)) continue;
-    Refresh(a);
-    Refresh(b);
-    CollisionPolicy p = PairPolicy(a, b);
-    if (p == kPolicyIgnore || b == a) continue;
-    if (FarApart(a, b)) continue;
-    CollisionTestFn test = fast.Find(static_cast<std::uint32_t>(a->shape | b->shape));
-    if (test && test(a, b, &scratch)) HandleHit(a, b, p, firstSweep, true);
-  }
-}
-
-void CollisionSystem::SweepStatic(ICollider* a, bool firstSweep, const PassTests& fast) {
-  for (ICollider* s : staticColliders) {
-    if (!Live(s)) continue;
-    CollisionPolicy p = PairPolicy(a, s);
-    if (p == kPolicyIgnore) continue;
-    Refresh(s);
-    if (FarApart(a, s)) continue;
-    CollisionTestFn test = fast.Find(static_cast<std::uint32_t>(a->shape | s->shape));
-    if (test && test(a, s, &scratch)) HandleHit(a, s, p, firstSweep, false);
-  }
-}
-
-void CollisionSystem::HandleHit(ICollider* a, ICollider* b, CollisionPolicy p, bool firstSweep, bool searchPair) {
-  if (firstSweep && (recordedPairs.insert(KeyOf(a, b)).second || !searchPair)) {
-    CollisionContact recorded = scratch;
-    recorded.a = a;
-    recorded.b = b;
-    currentContacts.push_back(recorded);
-  }
-  if (p == kPolicyDetect || a->isGhost || b->isGhost) return;
-  CollisionContact contact = scratch;  // the resolution moves boxes; keep this hit's values
-  ResolvePenetration(a, b, contact);
-  if (firstSweep) ResolveVelocity(a, b, contact);
 }
 
 // ---- Resolution --------------------------------------------------------------
@@ -279,10 +193,6 @@ void Weights(const RigidBody* a, const RigidBody* b, float& wa, float& wb) {
   wb = b->inverseMass / sum;
 }
 
-bool SamePlace(const TransformRecord& a, const TransformRecord& b) {
-  return a.position == b.position && a.translation == b.translation && a.scale == b.scale && a.rotation == b.rotation;
-}
-
 // Moves the collider's box to q and its owner after it, less the offsets.
 // True when either record changed (a NaN always counts as a change).
 bool MoveCollider(ICollider* c, const TransformRecord& copy, float qx, float qy) {
@@ -306,10 +216,25 @@ void CollisionSystem::ResolvePenetration(ICollider* a, ICollider* b, const Colli
   Weights(BodyOf(a), BodyOf(b), wa, wb);
   const TransformRecord boxA = a->box.world, boxB = b->box.world;
   float dx = c.depth * c.normal.x, dy = c.depth * c.normal.y;
-  bool moved = false;
-  if (!a->isStatic) moved = MoveCollider(a, boxA, boxA.position.x - dx * wa, boxA.position.y - dy * wa);
-  if (!b->isStatic) moved = MoveCollider(b, boxB, boxB.position.x + dx * wb, boxB.position.y + dy * wb) || moved;
-  if (moved) ++moveStamp;  // later refreshes must run again
+  bool movedA = !a->isStatic && MoveCollider(a, boxA, boxA.position.x - dx * wa, boxA.position.y - dy * wa);
+  bool movedB = !b->isStatic && MoveCollider(b, boxB, boxB.position.x + dx * wb, boxB.position.y + dy * wb);
+  // Both moves first: each may move the other's owner too.
+  if (movedA) NoteMove(a);
+  if (movedB) NoteMove(b);
+}
+
+// During a pass, a moved collider and the colliders that follow the same owner
+// transform may now differ from what a refresh gives: the pass re-reads them.
+void CollisionSystem::NoteMove(ICollider* c) {
+  if (!pass->running) return;
+  pass->moved = true;
+  Restale(c);
+  TransformComp* moved = TransformOf(c);
+  if (!moved) return;
+  for (IComp* component : c->owner->components) {
+    auto* other = dynamic_cast<ICollider*>(component);
+    if (other && other != c && other->ownerTransform == moved) Restale(other);
+  }
 }
 
 void CollisionSystem::ResolveVelocity(ICollider* a, ICollider* b, const CollisionContact& c) {
@@ -374,8 +299,8 @@ void CollisionSystem::RaiseEvents() {
 
 void CollisionSystem::DrawDebug() {
   if (!debugDraw) return;
-  for (ICollider* c : dynamicColliders) c->DrawDebug();
-  for (ICollider* c : staticColliders) c->DrawDebug();
+  for (ICollider* c : DynamicColliders()) c->DrawDebug();
+  for (ICollider* c : StaticColliders()) c->DrawDebug();
 }
 
 }  // namespace ZEK

@@ -12,8 +12,15 @@
 // The collision table maps two groups ("Collision ID") to a policy; a pair the
 // table lacks resolves. A table file that is missing or malformed gives one
 // console line and keeps the table as it was.
+//
+// The pass tests the pairs that an all-pairs sweep would test, in the same
+// order and with the same results, but finds them through grids over the
+// colliders' reach (BroadPhaseGrid) and walks only enabled and active
+// colliders (ColliderRoster). The lists are read-only from outside: re-file a
+// collider whose static flag changed with RefileCollider.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -21,9 +28,12 @@
 #include <vector>
 
 #include "Engine/IBase.h"
+#include "Engine/Physics/ColliderRoster.h"
 #include "Engine/Physics/CollisionContact.h"
 
 namespace ZEK {
+
+struct PassSide;
 
 class CollisionSystem : public IBase {
   ZEK_TYPE(CollisionSystem, IBase)
@@ -36,7 +46,7 @@ class CollisionSystem : public IBase {
   static CollisionSystem* Existing();
   static void Destroy();
 
-  CollisionSystem() = default;
+  CollisionSystem();
   ~CollisionSystem() override;
   CollisionSystem(const CollisionSystem&) = delete;
   CollisionSystem& operator=(const CollisionSystem&) = delete;
@@ -53,6 +63,11 @@ class CollisionSystem : public IBase {
   void ForgetCollider(ICollider* c);
   // Empties both collider lists and both contact lists; deletes no collider.
   void ClearColliders();
+  // c's enabled or active flag may have changed (ICollider::SetEnabled and SetActive call this).
+  void ColliderSwitched(ICollider* c);
+  // The filed colliders in filing order, whatever their flags.
+  const std::vector<ICollider*>& DynamicColliders() const { return roster.Filed(ColliderRoster::kDynamic); }
+  const std::vector<ICollider*>& StaticColliders() const { return roster.Filed(ColliderRoster::kStatic); }
 
   // Reads a table file; entries replace earlier ones for the same pair, in either order.
   void LoadCollisionTable(const std::string& path);
@@ -73,16 +88,22 @@ class CollisionSystem : public IBase {
   std::uint32_t iterations = 5;
   bool debugDraw = false;
   std::map<std::uint32_t, CollisionTestFn> tests;
-  std::vector<ICollider*> staticColliders;
-  std::vector<ICollider*> dynamicColliders;
 
  private:
   struct PassTests;
+  struct PassState;  // the running pass's grids and stale marks (CollisionPass.cpp)
   void PreparePass(PassTests& fast);
-  void SweepDynamic(std::size_t row, bool firstSweep, const PassTests& fast);
-  void SweepStatic(ICollider* a, bool firstSweep, const PassTests& fast);
+  // The pass's sweeps, in CollisionPass.cpp.
+  void RunSweeps(const PassTests& fast);
+  void BeginSweeps();
+  void EndSweeps();
+  void SweepPartners(ICollider* a, PassSide& side, int at, bool firstSweep, const PassTests& fast);
+  void CatchUp(ICollider* a, PassSide& side, int from, int to);
+  bool TestPair(ICollider* a, ICollider* b, bool firstSweep, bool searchPair, const PassTests& fast);
   void HandleHit(ICollider* a, ICollider* b, CollisionPolicy p, bool firstSweep, bool searchPair);
   void Refresh(ICollider* c);
+  void NoteMove(ICollider* c);
+  void Restale(ICollider* c);
   static bool FarApart(const ICollider* a, const ICollider* b);
   CollisionPolicy PairPolicy(const ICollider* a, const ICollider* b) const;
   void RebuildPolicyMatrix();
@@ -92,16 +113,16 @@ class CollisionSystem : public IBase {
   void DropContactsOf(std::vector<CollisionContact>& list, const ICollider* c);
 
   std::map<std::string, std::map<std::string, CollisionPolicy>> table;
+  ColliderRoster roster;
+  std::unique_ptr<PassState> pass;
   std::vector<CollisionContact> previousContacts;
   std::vector<CollisionContact> currentContacts;
 
-  // Pass caches: the table as a matrix of group rows, and a stamp that tells a
-  // collider whether anything moved since its box was last refreshed.
+  // Pass cache: the table as a matrix of group rows.
   std::unordered_map<std::string, int> groupRows;
   std::vector<CollisionPolicy> policyMatrix;
   int groupCount = 0;
   bool matrixDirty = true;
-  std::uint64_t moveStamp = 0;
   CollisionContact scratch;
 
   // Event delivery: removals are marked (null colliders) instead of erased.

@@ -1,0 +1,64 @@
+#pragma once
+// BroadPhaseGrid files numbered entries by closed boxes in a uniform grid of
+// cells and answers which entries may meet a query box. It is rebuilt for each
+// collision pass and updated as entries move within it.
+//
+// An answer never misses: every filed entry whose box overlaps (or touches)
+// the query box is in it, and so is every entry when either box is unbounded
+// (a NaN, an infinity, a coordinate beyond kLimit, or more cells than
+// kMaxSpan). Boxes outside the cells are clamped onto the edge cells, which
+// keeps overlapping boxes in shared cells. Entries it may report without an
+// overlap are left for the caller's exact tests.
+#include <cstdint>
+#include <vector>
+
+namespace ZEK {
+
+struct GridBox {
+  float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+};
+
+class BroadPhaseGrid {
+ public:
+  static constexpr float kLimit = 1e9f;
+  static constexpr int kMaxSpan = 64;
+
+  // Lays cells over the boxes whose present flag is set and files those entries (ids are indices).
+  void Build(const std::vector<GridBox>& boxes, const std::vector<char>& present);
+  // Gives entry id a new box and files it if it was not filed.
+  void Move(int id, const GridBox& box);
+  // Appends to out, in increasing order, the filed ids above `after` that may meet box.
+  void Query(const GridBox& box, int after, std::vector<int>& out);
+
+ private:
+  struct CellSpan {
+    int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;
+    bool operator==(const CellSpan&) const = default;
+  };
+  enum class Filed : std::uint8_t { kNo, kInCells, kEverywhere };
+  struct Entry {
+    GridBox box;
+    CellSpan span;
+    Filed filed = Filed::kNo;
+  };
+
+  static bool Bounded(const GridBox& b);
+  void LayCells(const std::vector<GridBox>& boxes, const std::vector<char>& present);
+  int CellOf(float v, float origin, int count) const;
+  // The cells of a bounded box; false when it covers too many to file it in them.
+  bool SpanOf(const GridBox& b, CellSpan& span) const;
+  void Link(int id);
+  void Unlink(int id);
+  bool Take(int id, int after, const GridBox& box, bool boxBounded);
+
+  std::vector<Entry> entries;
+  std::vector<std::vector<int>> cells;
+  std::size_t usedCells = 0;
+  std::vector<int> everywhere;
+  std::vector<std::uint32_t> seen;
+  std::uint32_t queryStamp = 0;
+  float originX = 0.0f, originY = 0.0f, inverseCell = 1.0f;
+  int columns = 1, rows = 1;
+};
+
+}  // namespace ZEK

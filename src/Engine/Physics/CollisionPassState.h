@@ -1,0 +1,70 @@
+#pragma once
+// The collision pass's working state, shared by CollisionSystem.cpp and
+// CollisionPass.cpp only. Nothing here outlives a pass in meaning: indices are
+// positions in the live parts of the roster while one pass runs.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "Engine/Math/TransformRecord.h"
+#include "Engine/Physics/BroadPhaseGrid.h"
+#include "Engine/Physics/CollisionSystem.h"
+
+namespace ZEK {
+
+// Two records that place a box alike (a NaN always differs).
+inline bool SamePlace(const TransformRecord& a, const TransformRecord& b) {
+  return a.position == b.position && a.translation == b.translation && a.scale == b.scale && a.rotation == b.rotation;
+}
+
+// Pair tests of the pass by shape key; keys beyond the array go through the map.
+struct CollisionSystem::PassTests {
+  static constexpr std::uint32_t kDirect = 8;
+  CollisionTestFn direct[kDirect] = {};
+  const std::map<std::uint32_t, CollisionTestFn>* all = nullptr;
+
+  CollisionTestFn Find(std::uint32_t key) const {
+    if (key < kDirect) return direct[key];
+    auto it = all->find(key);
+    return it == all->end() ? nullptr : it->second;
+  }
+};
+
+// A set of small indices, walked in increasing order.
+class IndexMarks {
+ public:
+  void Reset(std::size_t count);
+  void Set(int i);
+  void Clear(int i);
+  bool Has(int i) const { return (words[Word(i)] >> (i & 63)) & 1u; }
+  bool Empty() const { return marked == 0; }
+  // The first marked index in [from, to], or -1.
+  int First(int from, int to) const;
+
+ private:
+  static std::size_t Word(int i) { return static_cast<std::size_t>(i) >> 6; }
+  std::vector<std::uint64_t> words;
+  int marked = 0;
+};
+
+// One side of the pass: the dynamic or the static live colliders, by index.
+struct PassSide {
+  const std::vector<ICollider*>* colliders = nullptr;
+  // Colliders whose box may differ from what a refresh gives (moved, or their owner moved).
+  IndexMarks stale;
+  BroadPhaseGrid grid;
+  std::vector<GridBox> boxes;  // build input
+  std::vector<char> present;   // build input: takes part in this pass
+};
+
+struct CollisionSystem::PassState {
+  PassSide dynamic;
+  PassSide statics;
+  std::vector<int> candidates;
+  bool running = false;
+  bool moved = false;  // a resolution moved something since the flag was cleared
+
+  PassSide& SideOf(const ICollider* c);
+};
+
+}  // namespace ZEK
