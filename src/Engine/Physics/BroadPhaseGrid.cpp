@@ -21,8 +21,6 @@ void BroadPhaseGrid::Build(const std::vector<GridBox>& boxes, const std::vector<
   for (std::size_t i = 0; i < usedCells; ++i) cells[i].clear();
   everywhere.clear();
   entries.assign(boxes.size(), Entry{});
-  seen.assign(boxes.size(), 0);
-  queryStamp = 0;
   LayCells(boxes, present);
   for (std::size_t id = 0; id < boxes.size(); ++id)
     if (present[id]) Move(static_cast<int>(id), boxes[id]);
@@ -66,10 +64,12 @@ void BroadPhaseGrid::LayCells(const std::vector<GridBox>& boxes, const std::vect
   if (cells.size() < usedCells) cells.resize(usedCells);
 }
 
-// Monotone in v, so boxes that overlap get cell ranges that overlap.
+// Monotone in v, so boxes that overlap get cell ranges that overlap. (Truncation
+// is the floor here: negative values were clamped to 0 first.)
 int BroadPhaseGrid::CellOf(float v, float origin, int count) const {
-  float f = std::floor((v - origin) * inverseCell);
-  return static_cast<int>(std::clamp(f, 0.0f, static_cast<float>(count - 1)));
+  float f = (v - origin) * inverseCell;
+  if (!(f > 0.0f)) return 0;
+  return f >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(f);
 }
 
 bool BroadPhaseGrid::SpanOf(const GridBox& b, CellSpan& span) const {
@@ -85,65 +85,84 @@ void BroadPhaseGrid::Link(int id) {
     return;
   }
   for (int y = e.span.cy0; y <= e.span.cy1; ++y)
-    for (int x = e.span.cx0; x <= e.span.cx1; ++x) cells[static_cast<std::size_t>(y) * columns + x].push_back(id);
+    for (int x = e.span.cx0; x <= e.span.cx1; ++x) Cell(x, y).push_back({id, e.box});
 }
 
 void BroadPhaseGrid::Unlink(int id) {
-  auto drop = [id](std::vector<int>& list) {
-    auto it = std::find(list.begin(), list.end(), id);
-    *it = list.back();
-    list.pop_back();
-  };
   Entry& e = entries[id];
   if (e.filed == Filed::kEverywhere) {
-    drop(everywhere);
-  } else if (e.filed == Filed::kInCells) {
-    for (int y = e.span.cy0; y <= e.span.cy1; ++y)
-      for (int x = e.span.cx0; x <= e.span.cx1; ++x) drop(cells[static_cast<std::size_t>(y) * columns + x]);
+    auto it = std::find(everywhere.begin(), everywhere.end(), id);
+    *it = everywhere.back();
+    everywhere.pop_back();
+    return;
+  }
+  if (e.filed != Filed::kInCells) return;
+  for (int y = e.span.cy0; y <= e.span.cy1; ++y) {
+    for (int x = e.span.cx0; x <= e.span.cx1; ++x) {
+      std::vector<Item>& cell = Cell(x, y);
+      auto it = std::find_if(cell.begin(), cell.end(), [id](const Item& item) { return item.id == id; });
+      *it = cell.back();
+      cell.pop_back();
+    }
   }
 }
 
 void BroadPhaseGrid::Move(int id, const GridBox& box) {
   Entry& e = entries[id];
   CellSpan span;
-  Filed filed = Bounded(box) && SpanOf(box, span) ? Filed::kInCells : Filed::kEverywhere;
-  e.box = box;
-  if (filed == e.filed && (filed == Filed::kEverywhere || span == e.span)) return;
+  const bool bounded = Bounded(box);
+  Filed filed = bounded && SpanOf(box, span) ? Filed::kInCells : Filed::kEverywhere;
+  if (filed == e.filed && filed == Filed::kInCells && span == e.span) {
+    e.box = box;
+    for (int y = span.cy0; y <= span.cy1; ++y)
+      for (int x = span.cx0; x <= span.cx1; ++x)
+        for (Item& item : Cell(x, y))
+          if (item.id == id) item.box = box;
+    return;
+  }
   Unlink(id);
+  e.box = box;
+  e.bounded = bounded;
   e.filed = filed;
   e.span = span;
   Link(id);
 }
 
-// True the first time this query meets id, when id qualifies.
-bool BroadPhaseGrid::Take(int id, int after, const GridBox& box, bool boxBounded) {
-  if (id <= after || seen[id] == queryStamp) return false;
-  seen[id] = queryStamp;
-  const Entry& e = entries[id];
-  return !boxBounded || !Bounded(e.box) || Overlap(box, e.box);
-}
-
 void BroadPhaseGrid::Query(const GridBox& box, int after, std::vector<int>& out) {
   const std::size_t first = out.size();
-  if (++queryStamp == 0) {  // the stamp wrapped: forget every mark
-    std::fill(seen.begin(), seen.end(), 0);
-    queryStamp = 1;
-  }
   CellSpan span;
-  if (!Bounded(box) || !SpanOf(box, span)) {
+  const bool bounded = Bounded(box);
+  if (!bounded || !SpanOf(box, span)) {
     // Too wide to walk by cells: every filed entry, each checked on its own.
-    const bool bounded = Bounded(box);
-    for (int id = std::max(after + 1, 0); id < static_cast<int>(entries.size()); ++id)
-      if (entries[id].filed != Filed::kNo && Take(id, after, box, bounded)) out.push_back(id);
+    for (int id = std::max(after + 1, 0); id < static_cast<int>(entries.size()); ++id) {
+      const Entry& e = entries[id];
+      if (e.filed != Filed::kNo && (!bounded || !e.bounded || Overlap(box, e.box))) out.push_back(id);
+    }
     return;
   }
   for (int id : everywhere)
-    if (Take(id, after, box, true)) out.push_back(id);
-  for (int y = span.cy0; y <= span.cy1; ++y)
-    for (int x = span.cx0; x <= span.cx1; ++x)
-      for (int id : cells[static_cast<std::size_t>(y) * columns + x])
-        if (Take(id, after, box, true)) out.push_back(id);
-  std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+    if (id > after && (!entries[id].bounded || Overlap(box, entries[id].box))) out.push_back(id);
+  QueryCells(box, span, after, out);
+  // Usually a handful: an insertion sort.
+  for (std::size_t i = first + 1; i < out.size(); ++i)
+    for (std::size_t j = i; j > first && out[j - 1] > out[j]; --j) std::swap(out[j - 1], out[j]);
 }
+
+// An entry in several of the query's cells is taken in the first of them, the
+// one at the larger of the two spans' low corners.
+void BroadPhaseGrid::QueryCells(const GridBox& box, const CellSpan& span, int after, std::vector<int>& out) {
+  for (int y = span.cy0; y <= span.cy1; ++y) {
+    for (int x = span.cx0; x <= span.cx1; ++x) {
+      for (const Item& item : Cell(x, y)) {
+        if (item.id <= after || !Overlap(box, item.box)) continue;
+        if (x != span.cx0 && x != CellOf(item.box.x0, originX, columns)) continue;
+        if (y != span.cy0 && y != CellOf(item.box.y0, originY, rows)) continue;
+        out.push_back(item.id);
+      }
+    }
+  }
+}
+
+const GridBox& BroadPhaseGrid::BoxOf(int id) const { return entries[id].box; }
 
 }  // namespace ZEK

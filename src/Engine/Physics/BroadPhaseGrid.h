@@ -29,6 +29,8 @@ class BroadPhaseGrid {
   void Move(int id, const GridBox& box);
   // Appends to out, in increasing order, the filed ids above `after` that may meet box.
   void Query(const GridBox& box, int after, std::vector<int>& out);
+  // The box last given to entry id.
+  const GridBox& BoxOf(int id) const;
 
  private:
   struct CellSpan {
@@ -40,6 +42,12 @@ class BroadPhaseGrid {
     GridBox box;
     CellSpan span;
     Filed filed = Filed::kNo;
+    bool bounded = false;
+  };
+  // Cells hold their entries' boxes too, so that a query reads them in order.
+  struct Item {
+    int id;
+    GridBox box;
   };
 
   static bool Bounded(const GridBox& b);
@@ -47,16 +55,15 @@ class BroadPhaseGrid {
   int CellOf(float v, float origin, int count) const;
   // The cells of a bounded box; false when it covers too many to file it in them.
   bool SpanOf(const GridBox& b, CellSpan& span) const;
+  std::vector<Item>& Cell(int x, int y) { return cells[static_cast<std::size_t>(y) * columns + x]; }
   void Link(int id);
   void Unlink(int id);
-  bool Take(int id, int after, const GridBox& box, bool boxBounded);
+  void QueryCells(const GridBox& box, const CellSpan& span, int after, std::vector<int>& out);
 
   std::vector<Entry> entries;
-  std::vector<std::vector<int>> cells;
+  std::vector<std::vector<Item>> cells;
   std::size_t usedCells = 0;
   std::vector<int> everywhere;
-  std::vector<std::uint32_t> seen;
-  std::uint32_t queryStamp = 0;
   float originX = 0.0f, originY = 0.0f, inverseCell = 1.0f;
   int columns = 1, rows = 1;
 };

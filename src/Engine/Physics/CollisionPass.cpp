@@ -46,14 +46,6 @@ void RefreshBox(ICollider* c) {
   c->boundRadius = 0.5f * std::sqrt(s.x * s.x + s.y * s.y);
 }
 
-// Where c can reach before its next refresh: a stale box may still become its synchronised one.
-GridBox ReachNow(const ICollider* c, const PassSide& side) {
-  GridBox reach = ReachOf(c->box.world);
-  TransformRecord synced;
-  if (side.stale.Has(c->filing.passIndex) && c->SyncedBox(synced)) reach = Union(reach, ReachOf(synced));
-  return reach;
-}
-
 }  // namespace
 
 // ---- Index marks ---------------------------------------------------------------
@@ -106,6 +98,7 @@ void PrepareSide(PassSide& side, TakesPart takesPart) {
   side.boxes.resize(count);
   side.present.assign(count, 0);
   side.stale.Reset(count);
+  side.parts.assign(count, OwnerParts{});
   for (std::size_t i = 0; i < count; ++i) {
     ICollider* c = (*side.colliders)[i];
     if (!takesPart(c)) continue;
@@ -161,7 +154,7 @@ void CollisionSystem::SweepPartners(ICollider* a, PassSide& side, int at, bool f
   const bool dynamicSide = &side == &pass->dynamic;
   std::vector<int>& next = pass->candidates;
   next.clear();
-  side.grid.Query(ReachNow(a, pass->SideOf(a)), at, next);
+  side.grid.Query(pass->SideOf(a).grid.BoxOf(a->filing.passIndex), at, next);
   for (std::size_t k = 0; k < next.size();) {
     int j = next[k++];
     CatchUp(a, side, at, j);
@@ -169,7 +162,7 @@ void CollisionSystem::SweepPartners(ICollider* a, PassSide& side, int at, bool f
     if (!TestPair(a, (*side.colliders)[j], firstSweep, dynamicSide, fast)) continue;
     // A resolution moved boxes: ask again for what lies beyond this partner.
     next.clear();
-    side.grid.Query(ReachNow(a, pass->SideOf(a)), at, next);
+    side.grid.Query(pass->SideOf(a).grid.BoxOf(a->filing.passIndex), at, next);
     k = 0;
   }
   CatchUp(a, side, at, static_cast<int>(side.colliders->size()) - 1);

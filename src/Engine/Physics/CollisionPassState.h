@@ -47,6 +47,18 @@ class IndexMarks {
   int marked = 0;
 };
 
+class RigidBody;
+class TransformComp;
+
+// What resolution needs of a collider's owner: its first "RigidBody" and
+// "TransformComp" components, and whether it has other colliders.
+struct OwnerParts {
+  bool known = false;
+  RigidBody* body = nullptr;
+  TransformComp* transform = nullptr;
+  bool otherColliders = false;
+};
+
 // One side of the pass: the dynamic or the static live colliders, by index.
 struct PassSide {
   const std::vector<ICollider*>* colliders = nullptr;
@@ -55,6 +67,7 @@ struct PassSide {
   BroadPhaseGrid grid;
   std::vector<GridBox> boxes;  // build input
   std::vector<char> present;   // build input: takes part in this pass
+  std::vector<OwnerParts> parts;
 };
 
 struct CollisionSystem::PassState {

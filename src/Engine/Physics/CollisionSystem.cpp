@@ -171,12 +171,15 @@ void CollisionSystem::Update() {
 
 namespace {
 
-RigidBody* BodyOf(const ICollider* c) {
-  return c->owner ? dynamic_cast<RigidBody*>(c->owner->FindComponent("RigidBody")) : nullptr;
-}
-
-TransformComp* TransformOf(const ICollider* c) {
-  return c->owner ? dynamic_cast<TransformComp*>(c->owner->FindComponent("TransformComp")) : nullptr;
+OwnerParts LookUpParts(const ICollider* c) {
+  OwnerParts parts;
+  parts.known = true;
+  if (!c->owner) return parts;
+  parts.body = dynamic_cast<RigidBody*>(c->owner->FindComponent("RigidBody"));
+  parts.transform = dynamic_cast<TransformComp*>(c->owner->FindComponent("TransformComp"));
+  for (IComp* component : c->owner->components)
+    if (component != c && dynamic_cast<ICollider*>(component)) parts.otherColliders = true;
+  return parts;
 }
 
 // Inverse-mass shares when both sides have a body, else 1 each. Two immovable
@@ -195,13 +198,14 @@ void Weights(const RigidBody* a, const RigidBody* b, float& wa, float& wb) {
 
 // Moves the collider's box to q and its owner after it, less the offsets.
 // True when either record changed (a NaN always counts as a change).
-bool MoveCollider(ICollider* c, const TransformRecord& copy, float qx, float qy) {
+bool MoveCollider(ICollider* c, TransformComp* t, const TransformRecord& copy, float qx, float qy) {
   float z = copy.translation.z;
-  c->box.SetPosition(Vector3{qx, qy, z});
-  c->box.SetScale(Vector2{copy.scale.x, copy.scale.y});
-  c->box.SetRotation(copy.rotation);
+  TransformRecord moved = copy;
+  moved.position = Vector2{qx, qy};
+  moved.translation = Vector3{qx, qy, z};
+  c->PlaceBox(moved);
   bool changed = !SamePlace(c->box.world, copy);
-  if (TransformComp* t = TransformOf(c)) {
+  if (t) {
     const TransformRecord before = t->world;
     t->SetPosition(Vector3{qx - c->offsetPosX, qy - c->offsetPosY, z});
     changed = changed || !SamePlace(t->world, before);
@@ -211,37 +215,48 @@ bool MoveCollider(ICollider* c, const TransformRecord& copy, float qx, float qy)
 
 }  // namespace
 
+// Nothing inside the sweeps adds or removes a component, so a pass looks the parts up once.
+OwnerParts CollisionSystem::PartsOf(const ICollider* c) {
+  const int i = c->filing.passIndex;
+  if (!pass->running || i < 0) return LookUpParts(c);
+  OwnerParts& cached = pass->SideOf(c).parts[i];
+  if (!cached.known) cached = LookUpParts(c);
+  return cached;
+}
+
 void CollisionSystem::ResolvePenetration(ICollider* a, ICollider* b, const CollisionContact& c) {
+  const OwnerParts partsA = PartsOf(a), partsB = PartsOf(b);
   float wa, wb;
-  Weights(BodyOf(a), BodyOf(b), wa, wb);
+  Weights(partsA.body, partsB.body, wa, wb);
   const TransformRecord boxA = a->box.world, boxB = b->box.world;
   float dx = c.depth * c.normal.x, dy = c.depth * c.normal.y;
-  bool movedA = !a->isStatic && MoveCollider(a, boxA, boxA.position.x - dx * wa, boxA.position.y - dy * wa);
-  bool movedB = !b->isStatic && MoveCollider(b, boxB, boxB.position.x + dx * wb, boxB.position.y + dy * wb);
+  bool movedA =
+      !a->isStatic && MoveCollider(a, partsA.transform, boxA, boxA.position.x - dx * wa, boxA.position.y - dy * wa);
+  bool movedB =
+      !b->isStatic && MoveCollider(b, partsB.transform, boxB, boxB.position.x + dx * wb, boxB.position.y + dy * wb);
   // Both moves first: each may move the other's owner too.
-  if (movedA) NoteMove(a);
-  if (movedB) NoteMove(b);
+  if (movedA) NoteMove(a, partsA);
+  if (movedB) NoteMove(b, partsB);
 }
 
 // During a pass, a moved collider and the colliders that follow the same owner
 // transform may now differ from what a refresh gives: the pass re-reads them.
-void CollisionSystem::NoteMove(ICollider* c) {
+void CollisionSystem::NoteMove(ICollider* c, const OwnerParts& parts) {
   if (!pass->running) return;
   pass->moved = true;
   Restale(c);
-  TransformComp* moved = TransformOf(c);
-  if (!moved) return;
+  if (!parts.transform || !parts.otherColliders) return;
   for (IComp* component : c->owner->components) {
     auto* other = dynamic_cast<ICollider*>(component);
-    if (other && other != c && other->ownerTransform == moved) Restale(other);
+    if (other && other != c && other->ownerTransform == parts.transform) Restale(other);
   }
 }
 
 void CollisionSystem::ResolveVelocity(ICollider* a, ICollider* b, const CollisionContact& c) {
   // Objects on different whole-number depths never exchange velocity.
   if (std::trunc(a->box.world.translation.z) != std::trunc(b->box.world.translation.z)) return;
-  RigidBody* bodyA = BodyOf(a);
-  RigidBody* bodyB = BodyOf(b);
+  RigidBody* bodyA = PartsOf(a).body;
+  RigidBody* bodyB = PartsOf(b).body;
   Vector2 va = bodyA ? bodyA->velocity : Vector2{0.0f, 0.0f};
   Vector2 vb = bodyB ? bodyB->velocity : Vector2{0.0f, 0.0f};
   float rel = (vb.x - va.x) * c.normal.x + (vb.y - va.y) * c.normal.y;
@@ -262,8 +277,7 @@ void CollisionSystem::ResolveVelocity(ICollider* a, ICollider* b, const Collisio
 // Both sides of one contact, the first collider's owner first. A collider
 // destroyed by the first handler nulls the entry, and the second event is dropped.
 template <class E>
-void CollisionSystem::RaisePair(std::vector<CollisionContact>& list, std::size_t index) {
-  EventDispatcher* dispatcher = EventDispatcher::Get();
+void CollisionSystem::RaisePair(EventDispatcher* dispatcher, std::vector<CollisionContact>& list, std::size_t index) {
   if (!list[index].a || !list[index].b) return;
   E first(list[index].a->owner, list[index].b);
   dispatcher->Trigger(&first);
@@ -273,6 +287,7 @@ void CollisionSystem::RaisePair(std::vector<CollisionContact>& list, std::size_t
 }
 
 void CollisionSystem::RaiseEvents() {
+  EventDispatcher* dispatcher = EventDispatcher::Get();  // looked up by name: once per pass
   leftContacts = previousContacts;
   std::unordered_multimap<PairKey, std::size_t, PairHash> left;
   for (std::size_t i = 0; i < leftContacts.size(); ++i) left.emplace(KeyOf(leftContacts[i].a, leftContacts[i].b), i);
@@ -287,11 +302,11 @@ void CollisionSystem::RaiseEvents() {
       old.a = old.b = nullptr;
     }
     if (persisted)
-      RaisePair<OnCollisionPersistedEvent>(currentContacts, i);
+      RaisePair<OnCollisionPersistedEvent>(dispatcher, currentContacts, i);
     else
-      RaisePair<OnCollisionStartedEvent>(currentContacts, i);
+      RaisePair<OnCollisionStartedEvent>(dispatcher, currentContacts, i);
   }
-  for (std::size_t i = 0; i < leftContacts.size(); ++i) RaisePair<OnCollisionExitEvent>(leftContacts, i);
+  for (std::size_t i = 0; i < leftContacts.size(); ++i) RaisePair<OnCollisionExitEvent>(dispatcher, leftContacts, i);
   delivering = false;
   std::erase_if(currentContacts, [](const CollisionContact& c) { return !c.a || !c.b; });
   leftContacts.clear();

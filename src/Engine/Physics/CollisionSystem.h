@@ -33,6 +33,8 @@
 
 namespace ZEK {
 
+class EventDispatcher;
+struct OwnerParts;
 struct PassSide;
 
 class CollisionSystem : public IBase {
@@ -102,14 +104,15 @@ class CollisionSystem : public IBase {
   bool TestPair(ICollider* a, ICollider* b, bool firstSweep, bool searchPair, const PassTests& fast);
   void HandleHit(ICollider* a, ICollider* b, CollisionPolicy p, bool firstSweep, bool searchPair);
   void Refresh(ICollider* c);
-  void NoteMove(ICollider* c);
+  OwnerParts PartsOf(const ICollider* c);
+  void NoteMove(ICollider* c, const OwnerParts& parts);
   void Restale(ICollider* c);
   static bool FarApart(const ICollider* a, const ICollider* b);
   CollisionPolicy PairPolicy(const ICollider* a, const ICollider* b) const;
   void RebuildPolicyMatrix();
   void RaiseEvents();
   template <class E>
-  void RaisePair(std::vector<CollisionContact>& list, std::size_t index);
+  void RaisePair(EventDispatcher* dispatcher, std::vector<CollisionContact>& list, std::size_t index);
   void DropContactsOf(std::vector<CollisionContact>& list, const ICollider* c);
 
   std::map<std::string, std::map<std::string, CollisionPolicy>> table;

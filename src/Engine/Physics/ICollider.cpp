@@ -94,10 +94,7 @@ bool ICollider::SyncTarget(bool absoluteScale, TransformRecord& out) const {
 
 void ICollider::SyncBox(bool absoluteScale) {
   TransformRecord target;
-  if (!SyncTarget(absoluteScale, target)) return;
-  box.SetPosition(target.translation);
-  box.SetScale(target.scale);
-  box.SetRotation(target.rotation);
+  if (SyncTarget(absoluteScale, target)) PlaceBox(target);
 }
 
 bool ICollider::SyncedBox(TransformRecord& out) const { return SyncTarget(true, out); }

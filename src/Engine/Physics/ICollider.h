@@ -41,6 +41,8 @@ class ICollider : public IComp {
   void DrawDebug() const;
   // The box record that Update would give now; false (out untouched) without an owner transform.
   bool SyncedBox(TransformRecord& out) const;
+  // Places the box at r: what its setters would leave, since the box has no parent.
+  void PlaceBox(const TransformRecord& r) { box.local = box.world = r; }
 
   TransformComp box;
   TransformComp* ownerTransform = nullptr;
