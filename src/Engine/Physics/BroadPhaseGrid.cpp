@@ -29,25 +29,34 @@ void BroadPhaseGrid::Build(const std::vector<GridBox>& boxes, const std::vector<
 // Cells about as wide as the median entry, over the area of the bounded entries,
 // with no more cells than about twice the entries.
 void BroadPhaseGrid::LayCells(const std::vector<GridBox>& boxes, const std::vector<char>& present) {
-  std::vector<float> sizes;
   float minX = kLimit, minY = kLimit, maxX = -kLimit, maxY = -kLimit;
+  std::size_t bounded = 0;
   for (std::size_t id = 0; id < boxes.size(); ++id) {
     const GridBox& b = boxes[id];
     if (!present[id] || !Bounded(b)) continue;
-    sizes.push_back(std::max(b.x1 - b.x0, b.y1 - b.y0));
+    ++bounded;
     minX = std::min(minX, b.x0);
     minY = std::min(minY, b.y0);
     maxX = std::max(maxX, b.x1);
     maxY = std::max(maxY, b.y1);
   }
+  // The median size of a sample of them: a few huge ones do not stretch the cells.
+  float sample[64];
+  std::size_t taken = 0;
+  const std::size_t stride = bounded / 64 + 1;
+  for (std::size_t id = 0, seen = 0; id < boxes.size() && taken < 64; ++id) {
+    const GridBox& b = boxes[id];
+    if (!present[id] || !Bounded(b) || seen++ % stride != 0) continue;
+    sample[taken++] = std::max(b.x1 - b.x0, b.y1 - b.y0);
+  }
   float cell = 1.0f;
-  if (!sizes.empty()) {
-    std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
-    cell = std::max(sizes[sizes.size() / 2], 1e-3f);
+  if (taken > 0) {
+    std::nth_element(sample, sample + taken / 2, sample + taken);
+    cell = std::max(sample[taken / 2], 1e-3f);
   } else {
     minX = minY = maxX = maxY = 0.0f;
   }
-  const double cap = std::max<double>(64.0, 2.0 * sizes.size());
+  const double cap = std::max<double>(64.0, 2.0 * static_cast<double>(bounded));
   double across = 0.0, down = 0.0;
   for (;;) {
     across = std::floor((maxX - minX) / cell) + 1.0;
@@ -163,6 +172,36 @@ void BroadPhaseGrid::QueryCells(const GridBox& box, const CellSpan& span, int af
   }
 }
 
-const GridBox& BroadPhaseGrid::BoxOf(int id) const { return entries[id].box; }
+// Pairs within a cell are taken in the first cell the two share, as in
+// QueryCells; unbounded and too wide entries meet every other entry by hand.
+void BroadPhaseGrid::Pairs(std::vector<std::pair<int, int>>& out) const {
+  auto lowCorner = [this](const GridBox& b) {
+    return std::pair{CellOf(b.x0, originX, columns), CellOf(b.y0, originY, rows)};
+  };
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) {
+      const std::vector<Item>& cell = Cell(x, y);
+      for (std::size_t i = 0; i < cell.size(); ++i) {
+        for (std::size_t k = i + 1; k < cell.size(); ++k) {
+          const Item &a = cell[i], &b = cell[k];
+          if (!Overlap(a.box, b.box)) continue;
+          auto [ax, ay] = lowCorner(a.box);
+          auto [bx, by] = lowCorner(b.box);
+          if (x != std::max(ax, bx) || y != std::max(ay, by)) continue;
+          out.emplace_back(std::min(a.id, b.id), std::max(a.id, b.id));
+        }
+      }
+    }
+  }
+  for (int e : everywhere) {
+    const Entry& wide = entries[e];
+    for (int id = 0; id < static_cast<int>(entries.size()); ++id) {
+      const Entry& other = entries[id];
+      if (id == e || other.filed == Filed::kNo || (other.filed == Filed::kEverywhere && id < e)) continue;
+      if (!wide.bounded || !other.bounded || Overlap(wide.box, other.box))
+        out.emplace_back(std::min(e, id), std::max(e, id));
+    }
+  }
+}
 
 }  // namespace ZEK

@@ -10,6 +10,7 @@
 // keeps overlapping boxes in shared cells. Entries it may report without an
 // overlap are left for the caller's exact tests.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace ZEK {
@@ -29,8 +30,10 @@ class BroadPhaseGrid {
   void Move(int id, const GridBox& box);
   // Appends to out, in increasing order, the filed ids above `after` that may meet box.
   void Query(const GridBox& box, int after, std::vector<int>& out);
-  // The box last given to entry id.
-  const GridBox& BoxOf(int id) const;
+  // Appends every pair of filed entries (lower id first) whose boxes may meet, once each, in no order.
+  void Pairs(std::vector<std::pair<int, int>>& out) const;
+  // Whether a box is bounded in the sense above (fits the limits, no NaN, not inverted).
+  static bool Bounded(const GridBox& b);
 
  private:
   struct CellSpan {
@@ -50,12 +53,12 @@ class BroadPhaseGrid {
     GridBox box;
   };
 
-  static bool Bounded(const GridBox& b);
   void LayCells(const std::vector<GridBox>& boxes, const std::vector<char>& present);
   int CellOf(float v, float origin, int count) const;
   // The cells of a bounded box; false when it covers too many to file it in them.
   bool SpanOf(const GridBox& b, CellSpan& span) const;
   std::vector<Item>& Cell(int x, int y) { return cells[static_cast<std::size_t>(y) * columns + x]; }
+  const std::vector<Item>& Cell(int x, int y) const { return cells[static_cast<std::size_t>(y) * columns + x]; }
   void Link(int id);
   void Unlink(int id);
   void QueryCells(const GridBox& box, const CellSpan& span, int after, std::vector<int>& out);

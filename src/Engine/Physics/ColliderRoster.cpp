@@ -24,6 +24,7 @@ bool ColliderRoster::Add(ICollider* c) {
   if (IsLive(c)) {
     c->filing.live = true;
     live[Slot(list)].push_back(c);  // the highest rank goes last
+    ++liveVersion[Slot(list)];
   }
   return true;
 }
@@ -41,6 +42,7 @@ void ColliderRoster::Clear() {
     list.clear();
   }
   for (std::vector<ICollider*>& list : live) list.clear();
+  for (std::uint64_t& version : liveVersion) ++version;
 }
 
 void ColliderRoster::Switched(ICollider* c) {
@@ -51,13 +53,14 @@ void ColliderRoster::Switched(ICollider* c) {
     InsertLive(c);
 }
 
-void ColliderRoster::DropSwitchedOff() {
-  for (std::vector<ICollider*>& list : live) {
-    std::erase_if(list, [](ICollider* c) {
-      if (IsLive(c)) return false;
-      c->filing.live = false;
-      return true;
+void ColliderRoster::DropSwitchedOff(const std::function<void(ICollider*)>& onKept) {
+  for (int slot = 0; slot < 2; ++slot) {
+    auto dropped = std::erase_if(live[slot], [&](ICollider* c) {
+      if (!IsLive(c)) return c->filing.live = false, true;
+      onKept(c);
+      return false;
     });
+    if (dropped > 0) ++liveVersion[slot];
   }
 }
 
@@ -65,6 +68,7 @@ void ColliderRoster::InsertLive(ICollider* c) {
   std::vector<ICollider*>& list = live[Slot(static_cast<List>(c->filing.list))];
   list.insert(std::upper_bound(list.begin(), list.end(), c, RankedBefore), c);
   c->filing.live = true;
+  ++liveVersion[Slot(static_cast<List>(c->filing.list))];
 }
 
 void ColliderRoster::EraseLive(ICollider* c) {
@@ -72,6 +76,7 @@ void ColliderRoster::EraseLive(ICollider* c) {
   auto it = std::lower_bound(list.begin(), list.end(), c, RankedBefore);
   if (it != list.end() && *it == c) list.erase(it);
   c->filing.live = false;
+  ++liveVersion[Slot(static_cast<List>(c->filing.list))];
 }
 
 }  // namespace ZEK

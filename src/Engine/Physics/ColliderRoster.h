@@ -7,6 +7,7 @@
 // them; each filed collider's ICollider::filing says where it stands, and
 // Clear resets that on every collider it still names.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace ZEK {
@@ -25,11 +26,14 @@ class ColliderRoster {
   void Clear();
   // Re-reads c's enabled and active flags and moves it into or out of the live part.
   void Switched(ICollider* c);
-  // Takes out of the live parts every collider whose flags were cleared by a direct write.
-  void DropSwitchedOff();
+  // Takes out of the live parts every collider whose flags were cleared by a
+  // direct write, and calls onKept with each one that stays, in list order.
+  void DropSwitchedOff(const std::function<void(ICollider*)>& onKept);
 
   const std::vector<ICollider*>& Filed(List list) const { return filed[Slot(list)]; }
   const std::vector<ICollider*>& Live(List list) const { return live[Slot(list)]; }
+  // Changes with every change of a list's live part, so a pass can tell it met the same colliders before.
+  std::uint64_t LiveVersion(List list) const { return liveVersion[Slot(list)]; }
 
  private:
   static int Slot(List list) { return list == kStatic ? 1 : 0; }
@@ -38,6 +42,7 @@ class ColliderRoster {
 
   std::vector<ICollider*> filed[2];
   std::vector<ICollider*> live[2];
+  std::uint64_t liveVersion[2] = {0, 0};
   std::uint64_t nextOrder = 1;
 };
 

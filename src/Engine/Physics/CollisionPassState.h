@@ -4,6 +4,7 @@
 // positions in the live parts of the roster while one pass runs.
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Math/TransformRecord.h"
@@ -59,23 +60,44 @@ struct OwnerParts {
   bool otherColliders = false;
 };
 
+// What the sweeps read of a listed pair before they touch its colliders: a
+// copy of the box position, the bound radius and the policy row, kept in step
+// with every refresh and move.
+struct PassHot {
+  float x = 0.0f, y = 0.0f;
+  float radius = 0.0f;
+  int policyRow = 0;
+};
+
 // One side of the pass: the dynamic or the static live colliders, by index.
 struct PassSide {
   const std::vector<ICollider*>* colliders = nullptr;
   // Colliders whose box may differ from what a refresh gives (moved, or their owner moved).
   IndexMarks stale;
+  // Each collider's fat box, as filed in the grid: its reach stays inside.
+  std::vector<GridBox> fat;
   BroadPhaseGrid grid;
-  std::vector<GridBox> boxes;  // build input
-  std::vector<char> present;   // build input: takes part in this pass
+  float margin = 0.0f;        // how much a fat box adds, as a share of the reach
+  std::vector<char> present;  // takes part in this pass
   std::vector<OwnerParts> parts;
+  std::vector<PassHot> hot;
+  // What the grid was built over: a pass that meets the same colliders only moves the entries that changed.
+  bool built = false;
+  std::uint64_t builtVersion = 0;
+  std::vector<char> builtPresent;
+  int passesSinceBuild = 0;
 };
 
 struct CollisionSystem::PassState {
   PassSide dynamic;
   PassSide statics;
-  std::vector<int> candidates;
+  // Per row (a dynamic index): the partners whose fat boxes meet its own, in increasing order.
+  std::vector<std::vector<int>> dynamicPartners;
+  std::vector<std::vector<int>> staticPartners;
+  std::vector<int> found;
+  std::vector<std::pair<int, int>> pairs;
+  std::uint64_t listEdits = 0;  // partners added to any list so far
   bool running = false;
-  bool moved = false;  // a resolution moved something since the flag was cleared
 
   PassSide& SideOf(const ICollider* c);
 };

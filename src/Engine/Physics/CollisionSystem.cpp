@@ -13,6 +13,7 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/TransformComp.h"
+#include "Engine/TypeRegistry.h"
 
 namespace ZEK {
 namespace {
@@ -33,11 +34,6 @@ CollisionSystem::CollisionSystem() : pass(std::make_unique<PassState>()) {}
 CollisionSystem::~CollisionSystem() {
   roster.Clear();  // colliders that outlive the system are filed nowhere
   if (instance == this) instance = nullptr;
-}
-
-std::size_t CollisionSystem::PairHash::operator()(const PairKey& k) const {
-  std::size_t h = std::hash<const void*>()(k.first);
-  return h ^ (std::hash<const void*>()(k.second) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
 }
 
 CollisionSystem::PairKey CollisionSystem::KeyOf(const ICollider* a, const ICollider* b) {
@@ -133,10 +129,12 @@ void CollisionSystem::RebuildPolicyMatrix() {
     for (const auto& [b, policy] : row)
       policyMatrix[static_cast<std::size_t>(groupRows[a]) * groupCount + groupRows[b]] = policy;
   matrixDirty = false;
+  static std::uint64_t generations = 0;  // shared by every instance, so no row outlives its table
+  tableGeneration = ++generations;
 }
 
 CollisionPolicy CollisionSystem::PairPolicy(const ICollider* a, const ICollider* b) const {
-  return policyMatrix[static_cast<std::size_t>(a->policyRow) * groupCount + b->policyRow];
+  return RowPolicy(a->policyRow, b->policyRow);
 }
 
 // ---- The pass ----------------------------------------------------------------
@@ -146,21 +144,25 @@ void CollisionSystem::PreparePass(PassTests& fast) {
   fast.all = &tests;
   for (const auto& [key, fn] : tests)
     if (key < PassTests::kDirect) fast.direct[key] = fn;
-  roster.DropSwitchedOff();
   // Groups are looked up once per pass: nothing inside the sweeps changes an id.
-  auto rowOf = [this](const ICollider* c) {
-    auto it = groupRows.find(c->collisionId);
-    return it == groupRows.end() ? groupCount - 1 : it->second;
-  };
-  for (ICollider* c : roster.Live(ColliderRoster::kDynamic)) c->policyRow = rowOf(c);
-  for (ICollider* c : roster.Live(ColliderRoster::kStatic)) c->policyRow = rowOf(c);
+  roster.DropSwitchedOff([this](ICollider* c) { c->policyRow = RowOf(c); });
+}
+
+// A collider keeps the row it was last given while its id and the table stay the same.
+int CollisionSystem::RowOf(ICollider* c) const {
+  ICollider::Filing& f = c->filing;
+  if (f.rowGeneration == tableGeneration && f.rowId == c->collisionId) return f.row;
+  auto it = groupRows.find(c->collisionId);
+  f.row = it == groupRows.end() ? groupCount - 1 : it->second;
+  f.rowId = c->collisionId;
+  f.rowGeneration = tableGeneration;
+  return f.row;
 }
 
 void CollisionSystem::Update() {
   if (!enabled) return;
   previousContacts = currentContacts;
   currentContacts.clear();
-  recordedPairs.clear();
   PassTests fast;
   PreparePass(fast);
   if (iterations > 0 && !roster.Live(ColliderRoster::kDynamic).empty()) RunSweeps(fast);
@@ -171,14 +173,37 @@ void CollisionSystem::Update() {
 
 namespace {
 
+// The record that ZEK_TYPE gives T (created here when no T asked yet).
+template <class T>
+const TypeRecord* RecordOf() {
+  return TypeRegistry::Register(GetTypeName<T>().c_str(), GetTypeName<IComp>().c_str());
+}
+
+// One walk over the owner's components. A type record names exactly one
+// class, so comparing records is FindComponent's comparison of type names,
+// and walking a record's parents is the is-a test of a cast.
 OwnerParts LookUpParts(const ICollider* c) {
+  static const TypeRecord* const bodyType = RecordOf<RigidBody>();
+  static const TypeRecord* const transformType = RecordOf<TransformComp>();
+  static const TypeRecord* const colliderType = RecordOf<ICollider>();
   OwnerParts parts;
   parts.known = true;
   if (!c->owner) return parts;
-  parts.body = dynamic_cast<RigidBody*>(c->owner->FindComponent("RigidBody"));
-  parts.transform = dynamic_cast<TransformComp*>(c->owner->FindComponent("TransformComp"));
-  for (IComp* component : c->owner->components)
-    if (component != c && dynamic_cast<ICollider*>(component)) parts.otherColliders = true;
+  bool foundBody = false, foundTransform = false;
+  for (IComp* component : c->owner->components) {
+    const TypeRecord* type = component->GetType();
+    if (type == bodyType && !foundBody) {
+      foundBody = true;
+      parts.body = dynamic_cast<RigidBody*>(component);
+    }
+    if (type == transformType && !foundTransform) {
+      foundTransform = true;
+      parts.transform = dynamic_cast<TransformComp*>(component);
+    }
+    if (component == c || parts.otherColliders) continue;
+    for (const TypeRecord* up = type; up; up = up->parent)
+      if (up == colliderType) parts.otherColliders = true;
+  }
   return parts;
 }
 
@@ -243,7 +268,6 @@ void CollisionSystem::ResolvePenetration(ICollider* a, ICollider* b, const Colli
 // transform may now differ from what a refresh gives: the pass re-reads them.
 void CollisionSystem::NoteMove(ICollider* c, const OwnerParts& parts) {
   if (!pass->running) return;
-  pass->moved = true;
   Restale(c);
   if (!parts.transform || !parts.otherColliders) return;
   for (IComp* component : c->owner->components) {
@@ -289,12 +313,21 @@ void CollisionSystem::RaisePair(EventDispatcher* dispatcher, std::vector<Collisi
 void CollisionSystem::RaiseEvents() {
   EventDispatcher* dispatcher = EventDispatcher::Get();  // looked up by name: once per pass
   leftContacts = previousContacts;
-  std::unordered_multimap<PairKey, std::size_t, PairHash> left;
-  for (std::size_t i = 0; i < leftContacts.size(); ++i) left.emplace(KeyOf(leftContacts[i].a, leftContacts[i].b), i);
+  auto byKey = [](const std::pair<PairKey, std::size_t>& x, const std::pair<PairKey, std::size_t>& y) {
+    std::less<const ICollider*> before;
+    if (x.first.first != y.first.first) return before(x.first.first, y.first.first);
+    return before(x.first.second, y.first.second);
+  };
+  leftByPair.clear();
+  for (std::size_t i = 0; i < leftContacts.size(); ++i)
+    leftByPair.emplace_back(KeyOf(leftContacts[i].a, leftContacts[i].b), i);
+  std::sort(leftByPair.begin(), leftByPair.end(), byKey);
   delivering = true;
   for (std::size_t i = 0; i < currentContacts.size(); ++i) {
     if (!currentContacts[i].a || !currentContacts[i].b) continue;
-    auto [from, to] = left.equal_range(KeyOf(currentContacts[i].a, currentContacts[i].b));
+    auto [from, to] =
+        std::equal_range(leftByPair.begin(), leftByPair.end(),
+                         std::pair{KeyOf(currentContacts[i].a, currentContacts[i].b), std::size_t{0}}, byKey);
     bool persisted = false;
     for (auto it = from; it != to; ++it) {
       CollisionContact& old = leftContacts[it->second];

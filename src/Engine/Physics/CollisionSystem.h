@@ -23,7 +23,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -34,6 +33,7 @@
 namespace ZEK {
 
 class EventDispatcher;
+struct GridBox;
 struct OwnerParts;
 struct PassSide;
 
@@ -98,18 +98,23 @@ class CollisionSystem : public IBase {
   // The pass's sweeps, in CollisionPass.cpp.
   void RunSweeps(const PassTests& fast);
   void BeginSweeps();
+  void ListPartners();
   void EndSweeps();
-  void SweepPartners(ICollider* a, PassSide& side, int at, bool firstSweep, const PassTests& fast);
+  void SweepPartners(ICollider* a, int row, PassSide& side, bool firstSweep, const PassTests& fast);
   void CatchUp(ICollider* a, PassSide& side, int from, int to);
-  bool TestPair(ICollider* a, ICollider* b, bool firstSweep, bool searchPair, const PassTests& fast);
-  void HandleHit(ICollider* a, ICollider* b, CollisionPolicy p, bool firstSweep, bool searchPair);
+  void TestPair(ICollider* a, int row, PassSide& side, int j, bool firstSweep, const PassTests& fast);
+  void HandleHit(ICollider* a, ICollider* b, CollisionPolicy p, bool firstSweep);
   void Refresh(ICollider* c);
   OwnerParts PartsOf(const ICollider* c);
   void NoteMove(ICollider* c, const OwnerParts& parts);
   void Restale(ICollider* c);
-  static bool FarApart(const ICollider* a, const ICollider* b);
+  void Fit(ICollider* c, PassSide& side, const GridBox& reach);
   CollisionPolicy PairPolicy(const ICollider* a, const ICollider* b) const;
+  CollisionPolicy RowPolicy(int rowA, int rowB) const {
+    return policyMatrix[static_cast<std::size_t>(rowA) * groupCount + rowB];
+  }
   void RebuildPolicyMatrix();
+  int RowOf(ICollider* c) const;
   void RaiseEvents();
   template <class E>
   void RaisePair(EventDispatcher* dispatcher, std::vector<CollisionContact>& list, std::size_t index);
@@ -126,18 +131,17 @@ class CollisionSystem : public IBase {
   std::vector<CollisionPolicy> policyMatrix;
   int groupCount = 0;
   bool matrixDirty = true;
+  std::uint64_t tableGeneration = 0;
   CollisionContact scratch;
 
   // Event delivery: removals are marked (null colliders) instead of erased.
   bool delivering = false;
   std::vector<CollisionContact> leftContacts;
 
+  // The previous frame's contacts by pair, sorted, for the events step.
   using PairKey = std::pair<const ICollider*, const ICollider*>;
-  struct PairHash {
-    std::size_t operator()(const PairKey& k) const;
-  };
   static PairKey KeyOf(const ICollider* a, const ICollider* b);
-  std::unordered_set<PairKey, PairHash> recordedPairs;
+  std::vector<std::pair<PairKey, std::size_t>> leftByPair;
 };
 
 }  // namespace ZEK

@@ -67,6 +67,10 @@ class ICollider : public IComp {
     std::int8_t list = 0;     // 0 not filed, else the list (see ColliderRoster)
     bool live = false;        // stands in the live part of that list
     int passIndex = -1;       // its index while a pass runs, -1 when it takes no part
+    // The policy row last found for rowId in the table of that generation.
+    std::uint64_t rowGeneration = 0;
+    std::string rowId;
+    int row = 0;
   } filing;
 
  private:

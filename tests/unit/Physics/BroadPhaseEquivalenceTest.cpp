@@ -38,10 +38,11 @@ struct Spec {
   bool secondCollider = false;
   bool secondStatic = false;  // the second collider's own flags
   const char* secondGroup = "Default";
-  bool broken = false;  // a NaN position
+  bool broken = false;       // a NaN position
+  bool flagFlipped = false;  // its static flag changed after filing, without re-filing
 };
 
-Spec DrawSpec(float area, int earlier) {
+Spec DrawSpec(float area, int earlier, int flippedPercent = 0) {
   Spec s{};
   s.x = Uniform(-area, area);
   s.y = Uniform(-area, area);
@@ -73,6 +74,7 @@ Spec DrawSpec(float area, int earlier) {
   s.secondStatic = Chance(50);
   s.secondGroup = kGroups[Pick(4)];
   s.broken = Chance(1);
+  s.flagFlipped = Chance(flippedPercent);
   return s;
 }
 
@@ -105,6 +107,7 @@ struct Twin {
     c->offsetScaleY = s.offScaleY;
     c->offsetAngle = s.offAngle;
     File(c);
+    if (s.flagFlipped) c->isStatic = !c->isStatic;
     colliderIds[c] = static_cast<int>(colliders.size());
     colliders.push_back(c);
     return c;
@@ -223,6 +226,7 @@ struct SceneCase {
   int objects;
   float area;
   int frames;
+  int flippedPercent = 0;  // colliders whose list and static flag disagree
 };
 
 void PrintTo(const SceneCase& k, std::ostream* out) {
@@ -396,7 +400,7 @@ class BroadPhaseEquivalence : public PhysicsWorld, public ::testing::WithParamIn
   void Run(const SceneCase& k) {
     SeedRandom15(k.seed);
     Configure();
-    for (int i = 0; i < k.objects; ++i) Spawn(DrawSpec(k.area, i));
+    for (int i = 0; i < k.objects; ++i) Spawn(DrawSpec(k.area, i, k.flippedPercent));
     const float area = k.area;
     for (frame = 0; frame < k.frames; ++frame) {
       for (int n = Pick(4); n > 0; --n) {
@@ -424,7 +428,8 @@ TEST_P(BroadPhaseEquivalence, EveryFrameMatchesTheAllPairsPass) { Run(GetParam()
 INSTANTIATE_TEST_SUITE_P(Scenes, BroadPhaseEquivalence,
                          ::testing::Values(SceneCase{1, 70, 120.0f, 300}, SceneCase{2, 70, 120.0f, 300},
                                            SceneCase{3, 40, 60.0f, 300}, SceneCase{11, 90, 1500.0f, 300},
-                                           SceneCase{12, 90, 600.0f, 300}));
+                                           SceneCase{12, 90, 600.0f, 300}, SceneCase{21, 80, 150.0f, 300, 40},
+                                           SceneCase{22, 80, 150.0f, 300, 40}));
 
 }  // namespace
 }  // namespace PhysicsTest

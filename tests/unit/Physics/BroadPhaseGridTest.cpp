@@ -1,10 +1,13 @@
-// The grid's one promise, checked against brute force: a query returns, in
+// The grid's promise, checked against brute force: a query returns, in
 // increasing order and once each, exactly the filed entries above the bound
-// whose boxes meet the query box, with unbounded boxes meeting everything.
+// whose boxes meet the query box, with unbounded boxes meeting everything;
+// and the pairs it lists are exactly the pairs of filed entries that meet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "Engine/Physics/BroadPhaseGrid.h"
@@ -41,7 +44,7 @@ bool Meet(const GridBox& a, const GridBox& b) {
   return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
 }
 
-TEST(BroadPhaseGrid, QueriesMatchBruteForceThroughBuildsAndMoves) {
+TEST(BroadPhaseGrid, QueriesAndPairsMatchBruteForceThroughBuildsAndMoves) {
   ZEK::SeedRandom15(5);
   BroadPhaseGrid grid;
   for (int round = 0; round < 6; ++round) {
@@ -71,6 +74,14 @@ TEST(BroadPhaseGrid, QueriesMatchBruteForceThroughBuildsAndMoves) {
       grid.Query(q, after, found);
       ASSERT_EQ(found, expected) << "round " << round << ", step " << step;
     }
+    std::vector<std::pair<int, int>> pairs, expectedPairs;
+    for (std::size_t i = 0; i < count; ++i)
+      for (std::size_t k = i + 1; k < count; ++k)
+        if (present[i] && present[k] && Meet(boxes[i], boxes[k]))
+          expectedPairs.emplace_back(static_cast<int>(i), static_cast<int>(k));
+    grid.Pairs(pairs);
+    std::sort(pairs.begin(), pairs.end());
+    ASSERT_EQ(pairs, expectedPairs) << "round " << round;
   }
 }
 
