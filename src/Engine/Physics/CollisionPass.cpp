@@ -215,12 +215,7 @@ void CollisionSystem::ListPartners() {
   p.dynamic.grid.Pairs(p.pairs);
   for (const auto& [low, high] : p.pairs) p.dynamicPartners[low].push_back(high);
   for (std::vector<int>& list : p.dynamicPartners) std::sort(list.begin(), list.end());
-  for (std::size_t s = 0; s < p.statics.colliders->size(); ++s) {
-    if (!p.statics.present[s]) continue;
-    p.found.clear();
-    p.dynamic.grid.Query(p.statics.fat[s], -1, p.found);
-    for (int row : p.found) p.staticPartners[row].push_back(static_cast<int>(s));
-  }
+  for (std::size_t row = 0; row < rows; ++row) p.statics.grid.Query(p.dynamic.fat[row], -1, p.staticPartners[row]);
 }
 
 void CollisionSystem::EndSweeps() {

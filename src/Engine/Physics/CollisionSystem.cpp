@@ -310,27 +310,39 @@ void CollisionSystem::RaisePair(EventDispatcher* dispatcher, std::vector<Collisi
   dispatcher->Trigger(&second);
 }
 
+std::size_t CollisionSystem::HashOf(const PairKey& k) {
+  auto a = reinterpret_cast<std::uintptr_t>(k.first), b = reinterpret_cast<std::uintptr_t>(k.second);
+  std::uint64_t h = a * 0x9e3779b97f4a7c15ull ^ b * 0xc2b2ae3d27d4eb4full;
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+// Last frame's contacts by pair, in an open-addressed table at most half full;
+// every entry of a pair is found (the keys are taken now, before any event).
+void CollisionSystem::IndexLeftContacts() {
+  std::size_t size = 16;
+  while (size < 2 * leftContacts.size()) size *= 2;
+  leftByPair.assign(size, LeftSlot{});
+  for (std::size_t i = 0; i < leftContacts.size(); ++i) {
+    const PairKey key = KeyOf(leftContacts[i].a, leftContacts[i].b);
+    std::size_t at = HashOf(key) & (size - 1);
+    while (leftByPair[at].index != kNoSlot) at = (at + 1) & (size - 1);
+    leftByPair[at] = {key, i};
+  }
+}
+
 void CollisionSystem::RaiseEvents() {
   EventDispatcher* dispatcher = EventDispatcher::Get();  // looked up by name: once per pass
   leftContacts = previousContacts;
-  auto byKey = [](const std::pair<PairKey, std::size_t>& x, const std::pair<PairKey, std::size_t>& y) {
-    std::less<const ICollider*> before;
-    if (x.first.first != y.first.first) return before(x.first.first, y.first.first);
-    return before(x.first.second, y.first.second);
-  };
-  leftByPair.clear();
-  for (std::size_t i = 0; i < leftContacts.size(); ++i)
-    leftByPair.emplace_back(KeyOf(leftContacts[i].a, leftContacts[i].b), i);
-  std::sort(leftByPair.begin(), leftByPair.end(), byKey);
+  IndexLeftContacts();
   delivering = true;
   for (std::size_t i = 0; i < currentContacts.size(); ++i) {
     if (!currentContacts[i].a || !currentContacts[i].b) continue;
-    auto [from, to] =
-        std::equal_range(leftByPair.begin(), leftByPair.end(),
-                         std::pair{KeyOf(currentContacts[i].a, currentContacts[i].b), std::size_t{0}}, byKey);
+    const PairKey key = KeyOf(currentContacts[i].a, currentContacts[i].b);
     bool persisted = false;
-    for (auto it = from; it != to; ++it) {
-      CollisionContact& old = leftContacts[it->second];
+    const std::size_t mask = leftByPair.size() - 1;
+    for (std::size_t at = HashOf(key) & mask; leftByPair[at].index != kNoSlot; at = (at + 1) & mask) {
+      if (leftByPair[at].key != key) continue;
+      CollisionContact& old = leftContacts[leftByPair[at].index];
       if (old.a) persisted = true;
       old.a = old.b = nullptr;
     }

@@ -138,10 +138,17 @@ class CollisionSystem : public IBase {
   bool delivering = false;
   std::vector<CollisionContact> leftContacts;
 
-  // The previous frame's contacts by pair, sorted, for the events step.
+  // The previous frame's contacts by pair, for the events step.
   using PairKey = std::pair<const ICollider*, const ICollider*>;
+  static constexpr std::size_t kNoSlot = ~std::size_t{0};
+  struct LeftSlot {
+    PairKey key{nullptr, nullptr};
+    std::size_t index = kNoSlot;
+  };
   static PairKey KeyOf(const ICollider* a, const ICollider* b);
-  std::vector<std::pair<PairKey, std::size_t>> leftByPair;
+  static std::size_t HashOf(const PairKey& k);
+  void IndexLeftContacts();
+  std::vector<LeftSlot> leftByPair;
 };
 
 }  // namespace ZEK
