@@ -315,7 +315,10 @@ void CollisionSystem::Refresh(ICollider* c) {
   Fit(c, side, ReachOf(c->box.world));
 }
 
-// c was moved, or its owner was: it is stale while its box differs from what a refresh gives.
+// c was moved, or its owner was: it is stale while its box differs from what a
+// refresh gives. Its reach then covers both boxes, so the refresh that the
+// sweep makes later never leaves the fat box (whose new pairs would come too
+// late if they stood behind the sweep's place in a row).
 void CollisionSystem::Restale(ICollider* c) {
   const int i = c->filing.passIndex;
   if (i < 0) return;

@@ -13,11 +13,14 @@
 // table lacks resolves. A table file that is missing or malformed gives one
 // console line and keeps the table as it was.
 //
-// The pass tests the pairs that an all-pairs sweep would test, in the same
-// order and with the same results, but finds them through grids over the
-// colliders' reach (BroadPhaseGrid) and walks only enabled and active
-// colliders (ColliderRoster). The lists are read-only from outside: re-file a
-// collider whose static flag changed with RefileCollider.
+// The pass gives exactly what an all-pairs sweep gives (the same pairs tested
+// in the same order, the same pushes, velocities, contacts and events), but
+// finds the pairs through grids over the colliders' reach (BroadPhaseGrid,
+// CollisionPass.cpp), and walks only enabled and active colliders
+// (ColliderRoster): switched-off ones cost nothing per frame. A collider is
+// filed in one collision system at a time; the lists are read-only from
+// outside, and a collider whose static flag changed is re-filed with
+// RefileCollider.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -131,7 +134,7 @@ class CollisionSystem : public IBase {
   std::vector<CollisionPolicy> policyMatrix;
   int groupCount = 0;
   bool matrixDirty = true;
-  std::uint64_t tableGeneration = 0;
+  std::uint64_t tableGeneration = 0;  // names this matrix's rows for the colliders' cached rows
   CollisionContact scratch;
 
   // Event delivery: removals are marked (null colliders) instead of erased.
