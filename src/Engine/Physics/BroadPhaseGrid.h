@@ -1,7 +1,8 @@
 #pragma once
 // BroadPhaseGrid files numbered entries by closed boxes in a uniform grid of
-// cells and answers which entries may meet a query box. It is rebuilt for each
-// collision pass and updated as entries move within it.
+// cells and answers which entries may meet a query box. It is built over the
+// boxes it is given and updated as entries move; its cells keep their layout
+// until the next build.
 //
 // An answer never misses: every filed entry whose box overlaps (or touches)
 // the query box is in it, and so is every entry when either box is unbounded
