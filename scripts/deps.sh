@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make pkg-config libsdl2-dev libglew-dev libgl-dev libgl1-mesa-dri libimgui-dev
           nlohmann-json3-dev libstb-dev libmpg123-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth xdotool imagemagick zenity fonts-open-sans fonts-dejavu-core clang-format)
+          xvfb xauth xdotool imagemagick zenity fonts-open-sans fonts-dejavu-core clang-format
+          libbox2d-dev)  # the collision benchmark's yardstick; nothing else links it
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

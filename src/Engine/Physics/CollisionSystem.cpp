@@ -8,30 +8,17 @@
 #include "Engine/Json.h"
 #include "Engine/Logic/EventDispatcher.h"
 #include "Engine/Logic/Events.h"
+#include "Engine/Physics/CollisionPassState.h"
 #include "Engine/Physics/ICollider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/TransformComp.h"
+#include "Engine/TypeRegistry.h"
 
 namespace ZEK {
 namespace {
 CollisionSystem* instance = nullptr;
-
-bool Live(const ICollider* c) { return c->enabled && c->active; }
 }  // namespace
-
-// Pair tests of the pass by shape key; keys beyond the array go through the map.
-struct CollisionSystem::PassTests {
-  static constexpr std::uint32_t kDirect = 8;
-  CollisionTestFn direct[kDirect] = {};
-  const std::map<std::uint32_t, CollisionTestFn>* all = nullptr;
-
-  CollisionTestFn Find(std::uint32_t key) const {
-    if (key < kDirect) return direct[key];
-    auto it = all->find(key);
-    return it == all->end() ? nullptr : it->second;
-  }
-};
 
 CollisionSystem* CollisionSystem::Get() {
   if (!instance) instance = new CollisionSystem();
@@ -42,13 +29,11 @@ CollisionSystem* CollisionSystem::Existing() { return instance; }
 
 void CollisionSystem::Destroy() { delete instance; }
 
-CollisionSystem::~CollisionSystem() {
-  if (instance == this) instance = nullptr;
-}
+CollisionSystem::CollisionSystem() : pass(std::make_unique<PassState>()) {}
 
-std::size_t CollisionSystem::PairHash::operator()(const PairKey& k) const {
-  std::size_t h = std::hash<const void*>()(k.first);
-  return h ^ (std::hash<const void*>()(k.second) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+CollisionSystem::~CollisionSystem() {
+  roster.Clear();  // colliders that outlive the system are filed nowhere
+  if (instance == this) instance = nullptr;
 }
 
 CollisionSystem::PairKey CollisionSystem::KeyOf(const ICollider* a, const ICollider* b) {
@@ -57,16 +42,11 @@ CollisionSystem::PairKey CollisionSystem::KeyOf(const ICollider* a, const IColli
 
 // ---- Collider lists ---------------------------------------------------------
 
-void CollisionSystem::AddCollider(ICollider* c) {
-  if (std::find(dynamicColliders.begin(), dynamicColliders.end(), c) != dynamicColliders.end()) return;
-  if (std::find(staticColliders.begin(), staticColliders.end(), c) != staticColliders.end()) return;
-  (c->isStatic ? staticColliders : dynamicColliders).push_back(c);
-}
+void CollisionSystem::AddCollider(ICollider* c) { roster.Add(c); }
 
-void CollisionSystem::RemoveCollider(ICollider* c) {
-  std::erase(dynamicColliders, c);
-  std::erase(staticColliders, c);
-}
+void CollisionSystem::RemoveCollider(ICollider* c) { roster.Remove(c); }
+
+void CollisionSystem::ColliderSwitched(ICollider* c) { roster.Switched(c); }
 
 void CollisionSystem::RefileCollider(ICollider* c) {
   RemoveCollider(c);
@@ -91,8 +71,7 @@ void CollisionSystem::ForgetCollider(ICollider* c) {
 }
 
 void CollisionSystem::ClearColliders() {
-  dynamicColliders.clear();
-  staticColliders.clear();
+  roster.Clear();
   previousContacts.clear();
   if (delivering) {
     for (CollisionContact& contact : currentContacts) contact.a = contact.b = nullptr;
@@ -150,10 +129,12 @@ void CollisionSystem::RebuildPolicyMatrix() {
     for (const auto& [b, policy] : row)
       policyMatrix[static_cast<std::size_t>(groupRows[a]) * groupCount + groupRows[b]] = policy;
   matrixDirty = false;
+  static std::uint64_t generations = 0;  // shared by every instance, so no row outlives its table
+  tableGeneration = ++generations;
 }
 
 CollisionPolicy CollisionSystem::PairPolicy(const ICollider* a, const ICollider* b) const {
-  return policyMatrix[static_cast<std::size_t>(a->policyRow) * groupCount + b->policyRow];
+  return RowPolicy(a->policyRow, b->policyRow);
 }
 
 // ---- The pass ----------------------------------------------------------------
@@ -164,105 +145,66 @@ void CollisionSystem::PreparePass(PassTests& fast) {
   for (const auto& [key, fn] : tests)
     if (key < PassTests::kDirect) fast.direct[key] = fn;
   // Groups are looked up once per pass: nothing inside the sweeps changes an id.
-  auto rowOf = [this](const ICollider* c) {
-    auto it = groupRows.find(c->collisionId);
-    return it == groupRows.end() ? groupCount - 1 : it->second;
-  };
-  for (ICollider* c : dynamicColliders) c->policyRow = rowOf(c);
-  for (ICollider* c : staticColliders) c->policyRow = rowOf(c);
-  ++moveStamp;  // every box is refreshed at least once in this pass
+  roster.DropSwitchedOff([this](ICollider* c) { c->policyRow = RowOf(c); });
 }
 
-// A refresh is a pure function of the owner's transform and the offsets, so
-// it is repeated only when a resolution moved something since the last one.
-void CollisionSystem::Refresh(ICollider* c) {
-  if (c->refreshStamp == moveStamp) return;
-  c->Update();
-  c->refreshStamp = moveStamp;
-  // Resolution moves a box but never rescales it, so this bound holds until the next refresh.
-  const Vector2& s = c->box.world.scale;
-  c->boundRadius = 0.5f * std::sqrt(s.x * s.x + s.y * s.y);
-}
-
-// Every shape lies within half its box diagonal of its centre (whatever the
-// signs of the sizes), so two centres further apart than the sum cannot hit.
-// The margin keeps float rounding in the exact tests from ever mattering; a
-// NaN compares false and goes on to the exact test, which rejects it.
-bool CollisionSystem::FarApart(const ICollider* a, const ICollider* b) {
-  float dx = b->box.world.position.x - a->box.world.position.x;
-  float dy = b->box.world.position.y - a->box.world.position.y;
-  float reach = (a->boundRadius + b->boundRadius) * 1.01f + 0.01f;
-  return dx * dx + dy * dy > reach * reach;
+// A collider keeps the row it was last given while its id and the table stay the same.
+int CollisionSystem::RowOf(ICollider* c) const {
+  ICollider::Filing& f = c->filing;
+  if (f.rowGeneration == tableGeneration && f.rowId == c->collisionId) return f.row;
+  auto it = groupRows.find(c->collisionId);
+  f.row = it == groupRows.end() ? groupCount - 1 : it->second;
+  f.rowId = c->collisionId;
+  f.rowGeneration = tableGeneration;
+  return f.row;
 }
 
 void CollisionSystem::Update() {
   if (!enabled) return;
   previousContacts = currentContacts;
   currentContacts.clear();
-  recordedPairs.clear();
   PassTests fast;
   PreparePass(fast);
-  for (std::uint32_t i = 0; i < iterations; ++i) {
-    for (std::size_t row = 0; row < dynamicColliders.size(); ++row) {
-      ICollider* a = dynamicColliders[row];
-      if (!Live(a)) continue;  // every partner of this row would be skipped
-      SweepDynamic(row, i == 0, fast);
-      SweepStatic(a, i == 0, fast);
-    }
-  }
+  if (iterations > 0 && !roster.Live(ColliderRoster::kDynamic).empty()) RunSweeps(fast);
   RaiseEvents();
-}
-
-void CollisionSystem::SweepDynamic(std::size_t row, bool firstSweep, const PassTests& fast) {
-  ICollider* a = dynamicColliders[row];
-  for (std::size_t j = row; j < dynamicColliders.size(); ++j) {
-    ICollider* b = dynamicColliders[j];
-    if (!Live(b)) continue;
-    Refresh(a);
-    Refresh(b);
-    CollisionPolicy p = PairPolicy(a, b);
-    if (p == kPolicyIgnore || b == a) continue;
-    if (FarApart(a, b)) continue;
-    CollisionTestFn test = fast.Find(static_cast<std::uint32_t>(a->shape | b->shape));
-    if (test && test(a, b, &scratch)) HandleHit(a, b, p, firstSweep, true);
-  }
-}
-
-void CollisionSystem::SweepStatic(ICollider* a, bool firstSweep, const PassTests& fast) {
-  for (ICollider* s : staticColliders) {
-    if (!Live(s)) continue;
-    CollisionPolicy p = PairPolicy(a, s);
-    if (p == kPolicyIgnore) continue;
-    Refresh(s);
-    if (FarApart(a, s)) continue;
-    CollisionTestFn test = fast.Find(static_cast<std::uint32_t>(a->shape | s->shape));
-    if (test && test(a, s, &scratch)) HandleHit(a, s, p, firstSweep, false);
-  }
-}
-
-void CollisionSystem::HandleHit(ICollider* a, ICollider* b, CollisionPolicy p, bool firstSweep, bool searchPair) {
-  if (firstSweep && (recordedPairs.insert(KeyOf(a, b)).second || !searchPair)) {
-    CollisionContact recorded = scratch;
-    recorded.a = a;
-    recorded.b = b;
-    currentContacts.push_back(recorded);
-  }
-  if (p == kPolicyDetect || a->isGhost || b->isGhost) return;
-  CollisionContact contact = scratch;  // the resolution moves boxes; keep this hit's values
-  ResolvePenetration(a, b, contact);
-  if (firstSweep) ResolveVelocity(a, b, contact);
 }
 
 // ---- Resolution --------------------------------------------------------------
 
 namespace {
 
-RigidBody* BodyOf(const ICollider* c) {
-  return c->owner ? dynamic_cast<RigidBody*>(c->owner->FindComponent("RigidBody")) : nullptr;
+// The record that ZEK_TYPE gives T (created here when no T asked yet).
+template <class T>
+const TypeRecord* RecordOf() {
+  return TypeRegistry::Register(GetTypeName<T>().c_str(), GetTypeName<IComp>().c_str());
 }
 
-TransformComp* TransformOf(const ICollider* c) {
-  return c->owner ? dynamic_cast<TransformComp*>(c->owner->FindComponent("TransformComp")) : nullptr;
+// One walk over the owner's components. A type record names exactly one
+// class, so comparing records is FindComponent's comparison of type names,
+// and walking a record's parents is the is-a test of a cast.
+OwnerParts LookUpParts(const ICollider* c) {
+  static const TypeRecord* const bodyType = RecordOf<RigidBody>();
+  static const TypeRecord* const transformType = RecordOf<TransformComp>();
+  static const TypeRecord* const colliderType = RecordOf<ICollider>();
+  OwnerParts parts;
+  parts.known = true;
+  if (!c->owner) return parts;
+  bool foundBody = false, foundTransform = false;
+  for (IComp* component : c->owner->components) {
+    const TypeRecord* type = component->GetType();
+    if (type == bodyType && !foundBody) {
+      foundBody = true;
+      parts.body = dynamic_cast<RigidBody*>(component);
+    }
+    if (type == transformType && !foundTransform) {
+      foundTransform = true;
+      parts.transform = dynamic_cast<TransformComp*>(component);
+    }
+    if (component == c || parts.otherColliders) continue;
+    for (const TypeRecord* up = type; up; up = up->parent)
+      if (up == colliderType) parts.otherColliders = true;
+  }
+  return parts;
 }
 
 // Inverse-mass shares when both sides have a body, else 1 each. Two immovable
@@ -279,19 +221,16 @@ void Weights(const RigidBody* a, const RigidBody* b, float& wa, float& wb) {
   wb = b->inverseMass / sum;
 }
 
-bool SamePlace(const TransformRecord& a, const TransformRecord& b) {
-  return a.position == b.position && a.translation == b.translation && a.scale == b.scale && a.rotation == b.rotation;
-}
-
 // Moves the collider's box to q and its owner after it, less the offsets.
 // True when either record changed (a NaN always counts as a change).
-bool MoveCollider(ICollider* c, const TransformRecord& copy, float qx, float qy) {
+bool MoveCollider(ICollider* c, TransformComp* t, const TransformRecord& copy, float qx, float qy) {
   float z = copy.translation.z;
-  c->box.SetPosition(Vector3{qx, qy, z});
-  c->box.SetScale(Vector2{copy.scale.x, copy.scale.y});
-  c->box.SetRotation(copy.rotation);
+  TransformRecord moved = copy;
+  moved.position = Vector2{qx, qy};
+  moved.translation = Vector3{qx, qy, z};
+  c->PlaceBox(moved);
   bool changed = !SamePlace(c->box.world, copy);
-  if (TransformComp* t = TransformOf(c)) {
+  if (t) {
     const TransformRecord before = t->world;
     t->SetPosition(Vector3{qx - c->offsetPosX, qy - c->offsetPosY, z});
     changed = changed || !SamePlace(t->world, before);
@@ -301,22 +240,47 @@ bool MoveCollider(ICollider* c, const TransformRecord& copy, float qx, float qy)
 
 }  // namespace
 
+// Nothing inside the sweeps adds or removes a component, so a pass looks the parts up once.
+OwnerParts CollisionSystem::PartsOf(const ICollider* c) {
+  const int i = c->filing.passIndex;
+  if (!pass->running || i < 0) return LookUpParts(c);
+  OwnerParts& cached = pass->SideOf(c).parts[i];
+  if (!cached.known) cached = LookUpParts(c);
+  return cached;
+}
+
 void CollisionSystem::ResolvePenetration(ICollider* a, ICollider* b, const CollisionContact& c) {
+  const OwnerParts partsA = PartsOf(a), partsB = PartsOf(b);
   float wa, wb;
-  Weights(BodyOf(a), BodyOf(b), wa, wb);
+  Weights(partsA.body, partsB.body, wa, wb);
   const TransformRecord boxA = a->box.world, boxB = b->box.world;
   float dx = c.depth * c.normal.x, dy = c.depth * c.normal.y;
-  bool moved = false;
-  if (!a->isStatic) moved = MoveCollider(a, boxA, boxA.position.x - dx * wa, boxA.position.y - dy * wa);
-  if (!b->isStatic) moved = MoveCollider(b, boxB, boxB.position.x + dx * wb, boxB.position.y + dy * wb) || moved;
-  if (moved) ++moveStamp;  // later refreshes must run again
+  bool movedA =
+      !a->isStatic && MoveCollider(a, partsA.transform, boxA, boxA.position.x - dx * wa, boxA.position.y - dy * wa);
+  bool movedB =
+      !b->isStatic && MoveCollider(b, partsB.transform, boxB, boxB.position.x + dx * wb, boxB.position.y + dy * wb);
+  // Both moves first: each may move the other's owner too.
+  if (movedA) NoteMove(a, partsA);
+  if (movedB) NoteMove(b, partsB);
+}
+
+// During a pass, a moved collider and the colliders that follow the same owner
+// transform may now differ from what a refresh gives: the pass re-reads them.
+void CollisionSystem::NoteMove(ICollider* c, const OwnerParts& parts) {
+  if (!pass->running) return;
+  Restale(c);
+  if (!parts.transform || !parts.otherColliders) return;
+  for (IComp* component : c->owner->components) {
+    auto* other = dynamic_cast<ICollider*>(component);
+    if (other && other != c && other->ownerTransform == parts.transform) Restale(other);
+  }
 }
 
 void CollisionSystem::ResolveVelocity(ICollider* a, ICollider* b, const CollisionContact& c) {
   // Objects on different whole-number depths never exchange velocity.
   if (std::trunc(a->box.world.translation.z) != std::trunc(b->box.world.translation.z)) return;
-  RigidBody* bodyA = BodyOf(a);
-  RigidBody* bodyB = BodyOf(b);
+  RigidBody* bodyA = PartsOf(a).body;
+  RigidBody* bodyB = PartsOf(b).body;
   Vector2 va = bodyA ? bodyA->velocity : Vector2{0.0f, 0.0f};
   Vector2 vb = bodyB ? bodyB->velocity : Vector2{0.0f, 0.0f};
   float rel = (vb.x - va.x) * c.normal.x + (vb.y - va.y) * c.normal.y;
@@ -337,8 +301,7 @@ void CollisionSystem::ResolveVelocity(ICollider* a, ICollider* b, const Collisio
 // Both sides of one contact, the first collider's owner first. A collider
 // destroyed by the first handler nulls the entry, and the second event is dropped.
 template <class E>
-void CollisionSystem::RaisePair(std::vector<CollisionContact>& list, std::size_t index) {
-  EventDispatcher* dispatcher = EventDispatcher::Get();
+void CollisionSystem::RaisePair(EventDispatcher* dispatcher, std::vector<CollisionContact>& list, std::size_t index) {
   if (!list[index].a || !list[index].b) return;
   E first(list[index].a->owner, list[index].b);
   dispatcher->Trigger(&first);
@@ -347,26 +310,48 @@ void CollisionSystem::RaisePair(std::vector<CollisionContact>& list, std::size_t
   dispatcher->Trigger(&second);
 }
 
+std::size_t CollisionSystem::HashOf(const PairKey& k) {
+  auto a = reinterpret_cast<std::uintptr_t>(k.first), b = reinterpret_cast<std::uintptr_t>(k.second);
+  std::uint64_t h = a * 0x9e3779b97f4a7c15ull ^ b * 0xc2b2ae3d27d4eb4full;
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+// Last frame's contacts by pair, in an open-addressed table at most half full;
+// every entry of a pair is found (the keys are taken now, before any event).
+void CollisionSystem::IndexLeftContacts() {
+  std::size_t size = 16;
+  while (size < 2 * leftContacts.size()) size *= 2;
+  leftByPair.assign(size, LeftSlot{});
+  for (std::size_t i = 0; i < leftContacts.size(); ++i) {
+    const PairKey key = KeyOf(leftContacts[i].a, leftContacts[i].b);
+    std::size_t at = HashOf(key) & (size - 1);
+    while (leftByPair[at].index != kNoSlot) at = (at + 1) & (size - 1);
+    leftByPair[at] = {key, i};
+  }
+}
+
 void CollisionSystem::RaiseEvents() {
+  EventDispatcher* dispatcher = EventDispatcher::Get();  // looked up by name: once per pass
   leftContacts = previousContacts;
-  std::unordered_multimap<PairKey, std::size_t, PairHash> left;
-  for (std::size_t i = 0; i < leftContacts.size(); ++i) left.emplace(KeyOf(leftContacts[i].a, leftContacts[i].b), i);
+  IndexLeftContacts();
   delivering = true;
   for (std::size_t i = 0; i < currentContacts.size(); ++i) {
     if (!currentContacts[i].a || !currentContacts[i].b) continue;
-    auto [from, to] = left.equal_range(KeyOf(currentContacts[i].a, currentContacts[i].b));
+    const PairKey key = KeyOf(currentContacts[i].a, currentContacts[i].b);
     bool persisted = false;
-    for (auto it = from; it != to; ++it) {
-      CollisionContact& old = leftContacts[it->second];
+    const std::size_t mask = leftByPair.size() - 1;
+    for (std::size_t at = HashOf(key) & mask; leftByPair[at].index != kNoSlot; at = (at + 1) & mask) {
+      if (leftByPair[at].key != key) continue;
+      CollisionContact& old = leftContacts[leftByPair[at].index];
       if (old.a) persisted = true;
       old.a = old.b = nullptr;
     }
     if (persisted)
-      RaisePair<OnCollisionPersistedEvent>(currentContacts, i);
+      RaisePair<OnCollisionPersistedEvent>(dispatcher, currentContacts, i);
     else
-      RaisePair<OnCollisionStartedEvent>(currentContacts, i);
+      RaisePair<OnCollisionStartedEvent>(dispatcher, currentContacts, i);
   }
-  for (std::size_t i = 0; i < leftContacts.size(); ++i) RaisePair<OnCollisionExitEvent>(leftContacts, i);
+  for (std::size_t i = 0; i < leftContacts.size(); ++i) RaisePair<OnCollisionExitEvent>(dispatcher, leftContacts, i);
   delivering = false;
   std::erase_if(currentContacts, [](const CollisionContact& c) { return !c.a || !c.b; });
   leftContacts.clear();
@@ -374,8 +359,8 @@ void CollisionSystem::RaiseEvents() {
 
 void CollisionSystem::DrawDebug() {
   if (!debugDraw) return;
-  for (ICollider* c : dynamicColliders) c->DrawDebug();
-  for (ICollider* c : staticColliders) c->DrawDebug();
+  for (ICollider* c : DynamicColliders()) c->DrawDebug();
+  for (ICollider* c : StaticColliders()) c->DrawDebug();
 }
 
 }  // namespace ZEK

@@ -12,18 +12,33 @@
 // The collision table maps two groups ("Collision ID") to a policy; a pair the
 // table lacks resolves. A table file that is missing or malformed gives one
 // console line and keeps the table as it was.
+//
+// The pass gives exactly what an all-pairs sweep gives (the same pairs tested
+// in the same order, the same pushes, velocities, contacts and events), but
+// finds the pairs through grids over the colliders' reach (BroadPhaseGrid,
+// CollisionPass.cpp), and walks only enabled and active colliders
+// (ColliderRoster): switched-off ones cost nothing per frame. A collider is
+// filed in one collision system at a time; the lists are read-only from
+// outside, and a collider whose static flag changed is re-filed with
+// RefileCollider.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "Engine/IBase.h"
+#include "Engine/Physics/ColliderRoster.h"
 #include "Engine/Physics/CollisionContact.h"
 
 namespace ZEK {
+
+class EventDispatcher;
+struct GridBox;
+struct OwnerParts;
+struct PassSide;
 
 class CollisionSystem : public IBase {
   ZEK_TYPE(CollisionSystem, IBase)
@@ -36,7 +51,7 @@ class CollisionSystem : public IBase {
   static CollisionSystem* Existing();
   static void Destroy();
 
-  CollisionSystem() = default;
+  CollisionSystem();
   ~CollisionSystem() override;
   CollisionSystem(const CollisionSystem&) = delete;
   CollisionSystem& operator=(const CollisionSystem&) = delete;
@@ -53,6 +68,11 @@ class CollisionSystem : public IBase {
   void ForgetCollider(ICollider* c);
   // Empties both collider lists and both contact lists; deletes no collider.
   void ClearColliders();
+  // c's enabled or active flag may have changed (ICollider::SetEnabled and SetActive call this).
+  void ColliderSwitched(ICollider* c);
+  // The filed colliders in filing order, whatever their flags.
+  const std::vector<ICollider*>& DynamicColliders() const { return roster.Filed(ColliderRoster::kDynamic); }
+  const std::vector<ICollider*>& StaticColliders() const { return roster.Filed(ColliderRoster::kStatic); }
 
   // Reads a table file; entries replace earlier ones for the same pair, in either order.
   void LoadCollisionTable(const std::string& path);
@@ -73,47 +93,65 @@ class CollisionSystem : public IBase {
   std::uint32_t iterations = 5;
   bool debugDraw = false;
   std::map<std::uint32_t, CollisionTestFn> tests;
-  std::vector<ICollider*> staticColliders;
-  std::vector<ICollider*> dynamicColliders;
 
  private:
   struct PassTests;
+  struct PassState;  // the running pass's grids and stale marks (CollisionPass.cpp)
   void PreparePass(PassTests& fast);
-  void SweepDynamic(std::size_t row, bool firstSweep, const PassTests& fast);
-  void SweepStatic(ICollider* a, bool firstSweep, const PassTests& fast);
-  void HandleHit(ICollider* a, ICollider* b, CollisionPolicy p, bool firstSweep, bool searchPair);
+  // The pass's sweeps, in CollisionPass.cpp.
+  void RunSweeps(const PassTests& fast);
+  void BeginSweeps();
+  void ListPartners();
+  void EndSweeps();
+  void SweepPartners(ICollider* a, int row, PassSide& side, bool firstSweep, const PassTests& fast);
+  void CatchUp(ICollider* a, PassSide& side, int from, int to);
+  void TestPair(ICollider* a, int row, PassSide& side, int j, bool firstSweep, const PassTests& fast);
+  void HandleHit(ICollider* a, ICollider* b, CollisionPolicy p, bool firstSweep);
   void Refresh(ICollider* c);
-  static bool FarApart(const ICollider* a, const ICollider* b);
+  OwnerParts PartsOf(const ICollider* c);
+  void NoteMove(ICollider* c, const OwnerParts& parts);
+  void Restale(ICollider* c);
+  void Fit(ICollider* c, PassSide& side, const GridBox& reach);
   CollisionPolicy PairPolicy(const ICollider* a, const ICollider* b) const;
+  CollisionPolicy RowPolicy(int rowA, int rowB) const {
+    return policyMatrix[static_cast<std::size_t>(rowA) * groupCount + rowB];
+  }
   void RebuildPolicyMatrix();
+  int RowOf(ICollider* c) const;
   void RaiseEvents();
   template <class E>
-  void RaisePair(std::vector<CollisionContact>& list, std::size_t index);
+  void RaisePair(EventDispatcher* dispatcher, std::vector<CollisionContact>& list, std::size_t index);
   void DropContactsOf(std::vector<CollisionContact>& list, const ICollider* c);
 
   std::map<std::string, std::map<std::string, CollisionPolicy>> table;
+  ColliderRoster roster;
+  std::unique_ptr<PassState> pass;
   std::vector<CollisionContact> previousContacts;
   std::vector<CollisionContact> currentContacts;
 
-  // Pass caches: the table as a matrix of group rows, and a stamp that tells a
-  // collider whether anything moved since its box was last refreshed.
+  // Pass cache: the table as a matrix of group rows.
   std::unordered_map<std::string, int> groupRows;
   std::vector<CollisionPolicy> policyMatrix;
   int groupCount = 0;
   bool matrixDirty = true;
-  std::uint64_t moveStamp = 0;
+  std::uint64_t tableGeneration = 0;  // names this matrix's rows for the colliders' cached rows
   CollisionContact scratch;
 
   // Event delivery: removals are marked (null colliders) instead of erased.
   bool delivering = false;
   std::vector<CollisionContact> leftContacts;
 
+  // The previous frame's contacts by pair, for the events step.
   using PairKey = std::pair<const ICollider*, const ICollider*>;
-  struct PairHash {
-    std::size_t operator()(const PairKey& k) const;
+  static constexpr std::size_t kNoSlot = ~std::size_t{0};
+  struct LeftSlot {
+    PairKey key{nullptr, nullptr};
+    std::size_t index = kNoSlot;
   };
   static PairKey KeyOf(const ICollider* a, const ICollider* b);
-  std::unordered_set<PairKey, PairHash> recordedPairs;
+  static std::size_t HashOf(const PairKey& k);
+  void IndexLeftContacts();
+  std::vector<LeftSlot> leftByPair;
 };
 
 }  // namespace ZEK

@@ -79,14 +79,34 @@ void ICollider::FromJson(const json& in) {
   isGhost = ReadFlag(in, "Is Ghost", isGhost);
 }
 
-void ICollider::SyncBox(bool absoluteScale) {
-  if (!ownerTransform) return;  // nothing to follow: the box stays where it is
+// The box has no parent, so its setters leave exactly these values in its world record.
+bool ICollider::SyncTarget(bool absoluteScale, TransformRecord& out) const {
+  if (!ownerTransform) return false;  // nothing to follow: the box stays where it is
   const TransformRecord& w = ownerTransform->world;
   float sx = absoluteScale ? std::fabs(w.scale.x) : w.scale.x;
   float sy = absoluteScale ? std::fabs(w.scale.y) : w.scale.y;
-  box.SetPosition(Vector3{w.position.x + offsetPosX, w.position.y + offsetPosY, w.translation.z});
-  box.SetScale(Vector2{sx + offsetScaleX, sy + offsetScaleY});
-  box.SetRotation(w.rotation + offsetAngle);
+  out.position = Vector2{w.position.x + offsetPosX, w.position.y + offsetPosY};
+  out.translation = Vector3{out.position.x, out.position.y, w.translation.z};
+  out.scale = Vector2{sx + offsetScaleX, sy + offsetScaleY};
+  out.rotation = w.rotation + offsetAngle;
+  return true;
+}
+
+void ICollider::SyncBox(bool absoluteScale) {
+  TransformRecord target;
+  if (SyncTarget(absoluteScale, target)) PlaceBox(target);
+}
+
+bool ICollider::SyncedBox(TransformRecord& out) const { return SyncTarget(true, out); }
+
+void ICollider::SetEnabled(bool value) {
+  IComp::SetEnabled(value);
+  if (CollisionSystem* system = CollisionSystem::Existing()) system->ColliderSwitched(this);
+}
+
+void ICollider::SetActive(bool value) {
+  IComp::SetActive(value);
+  if (CollisionSystem* system = CollisionSystem::Existing()) system->ColliderSwitched(this);
 }
 
 void ICollider::Start() {

@@ -104,7 +104,7 @@ bool GameObject::SetActive(bool value) {
     if (byEnable)
       component->SetEnabled(value);
     else
-      component->active = value;
+      component->SetActive(value);
   }
   for (std::size_t i = 0; i < children.size(); ++i) children[i]->SetActive(value);
   return enabled;

@@ -35,6 +35,8 @@ class IComp : public IBase {
   virtual void Inspect() {}
   // Drawables with a visibility flag override this; GameObject::SetVisible calls it.
   virtual void SetVisible(bool) {}
+  // GameObject::SetActive switches components through this; a component that a system lists by it overrides.
+  virtual void SetActive(bool value) { active = value; }
 
   GameObject* GetOwner() const { return owner; }
 

@@ -66,14 +66,14 @@ TEST_F(PhysicsWorld, BodiesAndCollidersAreListedOnceAndLeaveWhenDestroyed) {
   Body(o)->Start();
   Collider(o)->Start();
   EXPECT_EQ(PhysicsSystem::Get()->bodies.size(), 1u);
-  EXPECT_EQ(system->dynamicColliders.size(), 1u);
+  EXPECT_EQ(system->DynamicColliders().size(), 1u);
   Collider(o)->isStatic = true;
   system->RefileCollider(Collider(o));
-  EXPECT_TRUE(system->dynamicColliders.empty());
-  EXPECT_EQ(system->staticColliders.size(), 1u);
+  EXPECT_TRUE(system->DynamicColliders().empty());
+  EXPECT_EQ(system->StaticColliders().size(), 1u);
   objects.clear();
   EXPECT_TRUE(PhysicsSystem::Get()->bodies.empty());
-  EXPECT_TRUE(system->staticColliders.empty());
+  EXPECT_TRUE(system->StaticColliders().empty());
 }
 
 TEST_F(PhysicsWorld, BodyWithoutTransformIsSkipped) {

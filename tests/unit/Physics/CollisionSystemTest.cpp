@@ -1,6 +1,7 @@
 // The collision pass: policies, resolution, velocity exchange and the events,
 // including colliders that go away while they stand in a contact.
 #include <cmath>
+#include <functional>
 
 #include "PhysicsFixture.h"
 #include "Platform/Files.h"
@@ -115,6 +116,46 @@ TEST_F(PhysicsWorld, DeactivatingAnObjectGivesExitInTheNextPass) {
   EXPECT_EQ(log.events[0].object, a);
   EXPECT_EQ(log.events[1].object, b);
   EXPECT_EQ(log.Take(), (Kinds{"exit", "exit"}));
+}
+
+// However a collider is switched off, its pairs end at the next pass; switched
+// on again, they start. Unnamed colliders are switched by their active flag.
+TEST_F(PhysicsWorld, SwitchedCollidersLeaveAndRejoinThePass) {
+  struct SwitchCase {
+    const char* how;
+    bool named;
+    std::function<void(GameObject*, bool)> set;
+  };
+  const SwitchCase cases[] = {
+      {"object", true, [](GameObject* o, bool on) { o->SetActive(on); }},
+      {"unnamed object", false, [](GameObject* o, bool on) { o->SetActive(on); }},
+      {"collider", true, [](GameObject* o, bool on) { Collider(o)->SetEnabled(on); }},
+      {"written off, switched on", true,
+       [](GameObject* o, bool on) {
+         if (on)
+           Collider(o)->SetEnabled(true);
+         else
+           Collider(o)->enabled = false;
+       }},
+  };
+  for (const SwitchCase& k : cases) {
+    SCOPED_TRACE(k.how);
+    Make({.x = 0, .ghost = true});
+    GameObject* b = Make({.x = 1});
+    if (!k.named) Collider(b)->SetName("");
+    system->Update();
+    EXPECT_EQ(log.Take(), (Kinds{"started", "started"}));
+    k.set(b, false);
+    system->Update();
+    EXPECT_EQ(log.Take(), (Kinds{"exit", "exit"}));
+    system->Update();
+    EXPECT_TRUE(log.Take().empty());
+    k.set(b, true);
+    system->Update();
+    EXPECT_EQ(log.Take(), (Kinds{"started", "started"}));
+    objects.clear();
+    log.Take();
+  }
 }
 
 TEST_F(PhysicsWorld, ZeroIterationsReportEveryContactAsExit) {
