@@ -10,6 +10,7 @@
 #include "Engine/Graphics/DebugLines.h"
 #include "Engine/Graphics/GL.h"
 #include "Engine/Graphics/Importers/GraphicsImporters.h"
+#include "Engine/Graphics/QuadBatch.h"
 #include "Engine/Graphics/RenderTexture.h"
 #include "Engine/Graphics/Shader.h"
 #include "Engine/Graphics/Texture.h"
@@ -106,6 +107,9 @@ bool Graphics::Initialize() {
   }
   RegisterShaderImporters();
   InitDebugLines();
+  quadBatch = std::make_unique<QuadBatch>();
+  // Without it every drawable draws itself; the shader's box has told why.
+  if (!quadBatch->Init()) quadBatch.reset();
   std::printf("%s\n%s\n", GLText(GL_VENDOR), GLText(GL_RENDERER));
   return true;
 }
@@ -228,15 +232,43 @@ void Graphics::RenderCamera(Camera* camera, Space* space) {
   if (multiply) SetBlend(GL_ZERO, GL_SRC_COLOR);
   // Over a copy: a drawable may leave the list while the list is drawn.
   const RenderList drawables = renderLists[space];
+  if (batching && quadBatch)
+    DrawBatched(camera, space, drawables);
+  else
+    DrawOneByOne(camera, space, drawables);
+  if (multiply) SetBlend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  previousCameraHadTarget = target != nullptr;
+  if (target) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Graphics::DrawOneByOne(Camera* camera, Space* space, const RenderList& drawables) {
   const unsigned removalsBefore = removals;
   for (Renderable* drawable : drawables) {
     if (!drawable || (removals != removalsBefore && !IsListed(space, drawable))) continue;
     drawable->Render(camera);
   }
-  if (multiply) SetBlend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  previousCameraHadTarget = target != nullptr;
-  if (target) glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
+
+void Graphics::DrawBatched(Camera* camera, Space* space, const RenderList& drawables) {
+  QuadBatch& batch = *quadBatch;
+  batch.Begin(camera->GetViewProj());
+  laterDepths.resize(drawables.size());
+  float lowest = INFINITY;
+  for (std::size_t i = drawables.size(); i-- > 0;) {
+    laterDepths[i] = lowest;
+    if (drawables[i]) lowest = std::min(lowest, drawables[i]->DrawDepth(batch));
+  }
+  const unsigned removalsBefore = removals;
+  for (std::size_t i = 0; i < drawables.size(); ++i) {
+    Renderable* drawable = drawables[i];
+    if (!drawable || (removals != removalsBefore && !IsListed(space, drawable))) continue;
+    batch.SetLaterDepth(laterDepths[i]);
+    drawable->Submit(batch, camera);
+  }
+  batch.End();
+}
+
+QuadBatch* Graphics::GetQuadBatch() const { return quadBatch.get(); }
 
 bool Graphics::IsListed(Space* space, const Renderable* drawable) {
   const RenderList& list = renderLists[space];

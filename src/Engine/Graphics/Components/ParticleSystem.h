@@ -1,15 +1,13 @@
 #pragma once
 // ParticleSystem keeps a fixed pool of quad particles in its object's local
-// frame and draws the live ones, one draw each, with normal or additive
-// blending. The pool is sized by LoadResources and recycled in place, so
-// emission and motion allocate nothing. Emission and motion are not the
-// component's own: EmitParticles and UpdateParticleSystems walk ParticleList,
-// the process-wide list of started systems (not owning them), which a system
-// joins once in Start and leaves in its destructor. The program, model and
-// texture belong to the ResourceManager; without LoadResources the system has
-// no pool and draws nothing, and an empty texture draws untextured (black).
-// Random draws come from one mt19937 seeded 5489 and never reseeded, so every
-// run repeats the same particle sequences.
+// frame and draws the live ones with normal or additive blending: Render one
+// draw each, Submit as quads of the pass's batch (one draw per blending run). The pool is sized by LoadResources and
+// recycled in place, so emission and motion allocate nothing. Emission and motion are not the component's own:
+// EmitParticles and UpdateParticleSystems walk ParticleList, the process-wide list of started systems (not owning
+// them), which a system joins once in Start and leaves in its destructor. The program, model and texture belong to the
+// ResourceManager; without LoadResources the system has no pool and draws nothing, and an empty texture draws
+// untextured (black). Random draws come from one mt19937 seeded 5489 and never reseeded, so every run repeats the same
+// particle sequences.
 #include <random>
 #include <string>
 #include <vector>
@@ -53,6 +51,8 @@ class ParticleSystem : public Renderable {
   void Start() override;
   void Inspect() override;
   void Render(Camera* camera) override;
+  void Submit(QuadBatch& batch, Camera* camera) override;
+  float DrawDepth(const QuadBatch& batch) const override;
 
   // Sizes the pool to ParticleNumb, takes the model and program, finds the owner's transform.
   void LoadResources();
@@ -79,6 +79,10 @@ class ParticleSystem : public Renderable {
 
  private:
   void DrawParticle(const Particle& particle, const float owner[4], ShaderProgram* program);
+  // The program and model Render draws with (taking the model again); false when it draws nothing.
+  ShaderProgram* DrawingProgram();
+  // The owner's world x, y, z and rotation, which every particle's matrix starts from.
+  void OwnerPlace(float place[4]) const;
   void InspectTexture();
 };
 

@@ -1,0 +1,358 @@
+#include "Engine/Graphics/QuadBatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "Engine/Graphics/Components/Renderable.h"
+#include "Engine/Graphics/DrawStats.h"
+#include "Engine/Graphics/GL.h"
+#include "Engine/Graphics/Model.h"
+#include "Engine/Graphics/Shader.h"
+#include "Engine/Graphics/ShaderProgram.h"
+#include "Engine/ResourceManager/ResourceManager.h"
+
+namespace ZEK {
+
+namespace {
+
+const char* const kVertexStage = ".\\data\\Shaders\\QuadBatch.vert";
+const char* const kTexturedStage = ".\\data\\Shaders\\TextureMapBatch.frag";
+const char* const kFlatStage = ".\\data\\Shaders\\ColorBatch.frag";
+const char* const kColorProgram = ".\\data\\Shaders\\Color.shader";
+
+// Attribute locations of QuadBatch.vert past the three of every model.
+constexpr GLuint kModelColumns = 3, kTint = 7, kTexTransform = 8, kInverse = 9;
+
+// A clip coordinate counts as outside only past this margin, so rounding never drops a drawn quad.
+constexpr float kClipMargin = 1e-4f;
+
+std::unique_ptr<Shader> CompileStage(int stage, const char* path) {
+  auto shader = std::make_unique<Shader>();
+  shader->SetStage(stage);
+  shader->Compile(path);
+  GLint status = GL_FALSE;
+  if (shader->glShader) glGetShaderiv(shader->glShader, GL_COMPILE_STATUS, &status);
+  return status == GL_TRUE ? std::move(shader) : nullptr;
+}
+
+std::unique_ptr<ShaderProgram> LinkProgram(Shader* vertex, Shader* fragment) {
+  if (!vertex || !fragment) return nullptr;
+  auto program = std::make_unique<ShaderProgram>();
+  program->shaders[0] = vertex;
+  program->shaders[1] = fragment;
+  program->Link();
+  if (!program->linked) return nullptr;
+  glUseProgram(program->program);
+  program->SetUniformInt("myTexture", 0);
+  glUseProgram(0);
+  return program;
+}
+
+ShaderProgram* HeldProgram(const char* path) {
+  auto* resource = dynamic_cast<TResource<ShaderProgram>*>(ResourceManager::Get()->Find(path));
+  return resource ? resource->Peek() : nullptr;
+}
+
+void InstanceAttribute(GLuint location, GLint size, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Quad), reinterpret_cast<void*>(offset));
+  glVertexAttribDivisor(location, 1);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Blending and quads
+// ---------------------------------------------------------------------------
+
+BlendState BlendState::Current() {
+  BlendState s;
+  s.enabled = glIsEnabled(GL_BLEND) == GL_TRUE;
+  glGetIntegerv(GL_BLEND_EQUATION_RGB, &s.equationRgb);
+  glGetIntegerv(GL_BLEND_EQUATION_ALPHA, &s.equationAlpha);
+  glGetIntegerv(GL_BLEND_SRC_RGB, &s.sourceRgb);
+  glGetIntegerv(GL_BLEND_DST_RGB, &s.destinationRgb);
+  glGetIntegerv(GL_BLEND_SRC_ALPHA, &s.sourceAlpha);
+  glGetIntegerv(GL_BLEND_DST_ALPHA, &s.destinationAlpha);
+  return s;
+}
+
+BlendState BlendState::Normal(const BlendState& equationOf) {
+  BlendState s = equationOf;
+  s.enabled = true;
+  s.sourceRgb = s.sourceAlpha = GL_SRC_ALPHA;
+  s.destinationRgb = s.destinationAlpha = GL_ONE_MINUS_SRC_ALPHA;
+  return s;
+}
+
+BlendState BlendState::Additive(const BlendState& equationOf) {
+  BlendState s = Normal(equationOf);
+  s.sourceRgb = s.destinationRgb = GL_ONE;
+  return s;
+}
+
+void BlendState::Apply() const {
+  if (enabled)
+    glEnable(GL_BLEND);
+  else
+    glDisable(GL_BLEND);
+  glBlendEquationSeparate(static_cast<GLenum>(equationRgb), static_cast<GLenum>(equationAlpha));
+  glBlendFuncSeparate(static_cast<GLenum>(sourceRgb), static_cast<GLenum>(destinationRgb),
+                      static_cast<GLenum>(sourceAlpha), static_cast<GLenum>(destinationAlpha));
+}
+
+Quad::Quad(const Matrix4& m, const float colour[4]) {
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 4; ++column) model[column * 4 + row] = m(row, column);
+  std::copy(colour, colour + 4, tint);
+}
+
+bool QuadBatch::LeavesColour(const QuadState& state, const Quad& quad) {
+  const BlendState& b = state.blend;
+  if (!b.enabled || b.equationRgb != GL_FUNC_ADD || b.equationAlpha != GL_FUNC_ADD) return false;
+  // Fragment colours are clamped to [0, 1] before blending, so alpha at or below 0 is 0.
+  const bool noAlpha = quad.tint[3] <= 0.0f;
+  if (b == BlendState::Normal(b)) return noAlpha;
+  if (b == BlendState::Additive(b)) {
+    // Texels are not negative: a colour at or below 0 adds nothing unless it is inverted.
+    const bool noColour = quad.tint[0] <= 0.0f && quad.tint[1] <= 0.0f && quad.tint[2] <= 0.0f;
+    return noAlpha && noColour && quad.inverse == 0.0f;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Building
+// ---------------------------------------------------------------------------
+
+QuadBatch::QuadBatch() = default;
+
+QuadBatch::~QuadBatch() {
+  if (!GLReady()) return;
+  if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
+  if (quadBuffer) glDeleteBuffers(1, &quadBuffer);
+  if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
+}
+
+bool QuadBatch::Init() {
+  ready = false;
+  if (!GLReady()) return false;
+  vertexStage = CompileStage(Shader::kVertex, kVertexStage);
+  texturedStage = CompileStage(Shader::kFragment, kTexturedStage);
+  flatStage = CompileStage(Shader::kFragment, kFlatStage);
+  textured = LinkProgram(vertexStage.get(), texturedStage.get());
+  flat = LinkProgram(vertexStage.get(), flatStage.get());
+  if (!textured || !flat) return false;
+
+  if (!vertexArray) glGenVertexArrays(1, &vertexArray);
+  if (!quadBuffer) glGenBuffers(1, &quadBuffer);
+  if (!instanceBuffer) glGenBuffers(1, &instanceBuffer);
+  // The unit quad every quad model holds, as the model importer makes it (made before
+  // binding: a Model binds a vertex array of its own).
+  Model quad;
+  AppendUnitQuad(quad);
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Vertex) * quad.vertices.size()), quad.vertices.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glEnableVertexAttribArray(1);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  for (GLuint column = 0; column < 4; ++column)
+    InstanceAttribute(kModelColumns + column, 4, offsetof(Quad, model) + sizeof(float) * 4 * column);
+  InstanceAttribute(kTint, 4, offsetof(Quad, tint));
+  InstanceAttribute(kTexTransform, 4, offsetof(Quad, texTransform));
+  InstanceAttribute(kInverse, 1, offsetof(Quad, inverse));
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  CheckGLError(__FILE__, __LINE__);
+  ready = true;
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// A pass
+// ---------------------------------------------------------------------------
+
+void QuadBatch::Begin(const Matrix4& pass) {
+  viewProj = pass;
+  textureMapProgram = HeldProgram(Renderable::kTextureMapProgram);
+  colorProgram = HeldProgram(kColorProgram);
+  quadModel = dynamic_cast<const TResource<Model>*>(ResourceManager::Get()->Find(Renderable::kQuadModel));
+  inherited = applied = BlendState::Current();
+  currentProgram = -1;
+  viewProjSent[0] = viewProjSent[1] = false;
+  touched = false;
+  // Depth then grows with z alone and the same way for every quad (nearer is larger z).
+  const Matrix4& p = viewProj;
+  depthRule =
+      p(2, 0) == 0 && p(2, 1) == 0 && p(2, 2) <= 0 && p(3, 0) == 0 && p(3, 1) == 0 && p(3, 2) == 0 && p(3, 3) == 1;
+  laterDepth = -INFINITY;
+  runOpen = false;
+  run.clear();
+}
+
+bool QuadBatch::ShadingFor(ShaderProgram* program, QuadShading& shading) const {
+  if (!program) return false;
+  if (program == textureMapProgram)
+    shading = QuadShading::Textured;
+  else if (program == colorProgram)
+    shading = QuadShading::Flat;
+  else
+    return false;
+  return true;
+}
+
+bool QuadBatch::InView(const Quad& quad) const {
+  // The four corners of the unit quad in clip space: past one plane with all of them, nothing is drawn.
+  const float* m = quad.model;
+  float clip[4][4];
+  const float corners[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+  for (int c = 0; c < 4; ++c) {
+    const float x = corners[c][0], y = corners[c][1];
+    const float world[4] = {m[0] * x + m[4] * y + m[12], m[1] * x + m[5] * y + m[13], m[2] * x + m[6] * y + m[14],
+                            m[3] * x + m[7] * y + m[15]};
+    for (int row = 0; row < 4; ++row)
+      clip[c][row] = viewProj(row, 0) * world[0] + viewProj(row, 1) * world[1] + viewProj(row, 2) * world[2] +
+                     viewProj(row, 3) * world[3];
+  }
+  for (int c = 0; c < 4; ++c)
+    if (!(clip[c][3] > 0.0f)) return true;  // behind the eye or undefined: leave it to GL
+  for (int axis = 0; axis < 3; ++axis) {
+    bool allBelow = true, allAbove = true;
+    for (int c = 0; c < 4; ++c) {
+      const float limit = clip[c][3] * (1.0f + kClipMargin) + kClipMargin;
+      allBelow = allBelow && clip[c][axis] < -limit;
+      allAbove = allAbove && clip[c][axis] > limit;
+    }
+    if (allBelow || allAbove) return false;
+  }
+  return true;
+}
+
+bool QuadBatch::ViewBounds(float bounds[4]) const {
+  const Matrix4& p = viewProj;
+  if (p(0, 2) != 0 || p(1, 2) != 0 || p(3, 0) != 0 || p(3, 1) != 0 || p(3, 2) != 0 || p(3, 3) != 1) return false;
+  const double a = p(0, 0), b = p(0, 1), c = p(1, 0), d = p(1, 1);
+  const double determinant = a * d - b * c;
+  if (determinant == 0 || !std::isfinite(determinant)) return false;
+  bounds[0] = bounds[1] = INFINITY;
+  bounds[2] = bounds[3] = -INFINITY;
+  for (const double x : {-1.0, 1.0})
+    for (const double y : {-1.0, 1.0}) {
+      const double u = x - p(0, 3), v = y - p(1, 3);
+      const auto worldX = static_cast<float>((d * u - b * v) / determinant);
+      const auto worldY = static_cast<float>((a * v - c * u) / determinant);
+      bounds[0] = std::min(bounds[0], worldX);
+      bounds[1] = std::min(bounds[1], worldY);
+      bounds[2] = std::max(bounds[2], worldX);
+      bounds[3] = std::max(bounds[3], worldY);
+    }
+  return true;
+}
+
+bool QuadBatch::Joins(const QuadState& state) const {
+  const QuadState& r = runState;
+  if (state.shading != r.shading || state.blend != r.blend) return false;
+  // A flat run samples nothing, so its texture does not matter.
+  if (state.shading == QuadShading::Flat) return true;
+  // A quad that keeps the texture's wrap sees what the run sets on it.
+  return state.texture == r.texture && (state.wrap == r.wrap || state.wrap == TextureWrap::Inherit);
+}
+
+void QuadBatch::Add(const QuadState& state, const Quad& quad) {
+  if (!InView(quad)) return;
+  // Its depth could only hide later drawings that lie behind it; with none, it changes nothing.
+  const bool depthHidesNothing = depthRule && quad.model[2] == 0 && quad.model[6] == 0 && quad.Z() <= laterDepth;
+  if (depthHidesNothing && LeavesColour(state, quad)) return;
+  if (runOpen && !Joins(state)) Flush();
+  if (!runOpen) {
+    runState = state;
+    runOpen = true;
+  }
+  run.push_back(quad);
+}
+
+void QuadBatch::UseProgram(QuadShading shading) {
+  const int index = static_cast<int>(shading);
+  ShaderProgram* program = shading == QuadShading::Textured ? textured.get() : flat.get();
+  if (currentProgram != index) glUseProgram(program->program);
+  currentProgram = index;
+  if (!viewProjSent[index]) program->SetUniformMat4("mtxViewProj", viewProj.Data());
+  viewProjSent[index] = true;
+}
+
+void QuadBatch::Upload() {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  const std::size_t bytes = sizeof(Quad) * run.size();
+  if (bytes > instanceCapacity) {
+    instanceCapacity = std::max(bytes, instanceCapacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), run.data());
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void QuadBatch::Flush() {
+  runOpen = false;
+  if (run.empty()) return;
+  UseProgram(runState.shading);
+  if (runState.shading == QuadShading::Textured) {
+    glBindTexture(GL_TEXTURE_2D, runState.texture);
+    if (runState.texture != 0 && runState.wrap != TextureWrap::Inherit) {
+      // The wrap belongs to the texture object, as when each quad sets it for its own draw.
+      const GLint wrap = runState.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    }
+  }
+  if (applied != runState.blend) {
+    runState.blend.Apply();
+    applied = runState.blend;
+  }
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  Upload();
+  glBindVertexArray(vertexArray);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(run.size()));
+  CheckGLError(__FILE__, __LINE__);
+  DrawStats& stats = GetDrawStats();
+  ++stats.drawCalls;
+  stats.batchedQuads += run.size();
+  run.clear();
+  touched = true;
+}
+
+void QuadBatch::PutBackState() {
+  if (applied != inherited) {
+    inherited.Apply();
+    applied = inherited;
+  }
+  if (!touched) return;
+  // What every drawable of the one-by-one path leaves behind.
+  glBindVertexArray(0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glUseProgram(0);
+  currentProgram = -1;
+  touched = false;
+}
+
+void QuadBatch::DrawAlone(Renderable& drawable, Camera* camera) {
+  Flush();
+  PutBackState();
+  drawable.Render(camera);
+  currentProgram = -1;
+  // A drawable of its own may leave other blending for those after it.
+  inherited = applied = BlendState::Current();
+}
+
+void QuadBatch::End() {
+  Flush();
+  PutBackState();
+}
+
+}  // namespace ZEK
