@@ -1,7 +1,6 @@
 #version 330 core
 // Color.frag with the colour of each quad of a batch. Keep the two in step.
 in vec2 vTexCoord;
-in vec4 vColor;
 flat in vec4 vTint;
 
 out vec4 fragColor;

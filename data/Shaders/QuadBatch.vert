@@ -1,32 +1,31 @@
 #version 330 core
 // VertexTransform.vert for many quads in one draw: the same arithmetic, with the
 // values a single draw sets as uniforms (model matrix, tint, texture offset and
-// scale, inversion) read per instance. Keep the two in step.
-layout(location = 0) in vec2 inPosition;
-layout(location = 1) in vec2 inTexCoord;
-layout(location = 2) in vec4 inColor;
-layout(location = 3) in vec4 inModelColumn0;
-layout(location = 4) in vec4 inModelColumn1;
-layout(location = 5) in vec4 inModelColumn2;
-layout(location = 6) in vec4 inModelColumn3;
-layout(location = 7) in vec4 inTint;
-layout(location = 8) in vec4 inTexTransform;  // offset x, y, scale x, y
-layout(location = 9) in float inInverse;
+// scale, inversion) read from the batch's buffer, seven texels per quad, and the
+// unit quad's corners from its vertex number (four a quad, in the order of the
+// quad model's first, second, third and sixth vertex). Keep the two in step.
+const vec2 kCorners[4] = vec2[4](vec2(-0.5, 0.5), vec2(-0.5, -0.5), vec2(0.5, -0.5), vec2(0.5, 0.5));
+const vec2 kTexCoords[4] = vec2[4](vec2(0.0, 1.0), vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(1.0, 1.0));
 
 uniform mat4 mtxViewProj;
+uniform samplerBuffer quads;
 
 out vec2 vTexCoord;
-out vec4 vColor;
 flat out vec4 vTint;
 flat out int vInverse;
 
 void main() {
-  mat4 mtxModel = mat4(inModelColumn0, inModelColumn1, inModelColumn2, inModelColumn3);
-  vec2 texTranslate = inTexTransform.xy;
-  vec2 texScale = inTexTransform.zw;
+  int quad = gl_VertexID / 4 * 7;
+  int corner = gl_VertexID % 4;
+  mat4 mtxModel = mat4(texelFetch(quads, quad), texelFetch(quads, quad + 1), texelFetch(quads, quad + 2),
+                       texelFetch(quads, quad + 3));
+  vec4 texTransform = texelFetch(quads, quad + 5);
+  vec2 texTranslate = texTransform.xy;
+  vec2 texScale = texTransform.zw;
+  vec2 inPosition = kCorners[corner];
+  vec2 inTexCoord = kTexCoords[corner];
   gl_Position = mtxViewProj * mtxModel * vec4(inPosition, 0.0, 1.0);
   vTexCoord = inTexCoord * texScale + texTranslate;
-  vColor = inColor;
-  vTint = inTint;
-  vInverse = inInverse != 0.0 ? 1 : 0;
+  vTint = texelFetch(quads, quad + 4);
+  vInverse = texelFetch(quads, quad + 6).x != 0.0 ? 1 : 0;
 }

@@ -2,7 +2,6 @@
 // TextureMap.frag with the tint and the inversion of each quad of a batch.
 // Keep the two in step.
 in vec2 vTexCoord;
-in vec4 vColor;
 flat in vec4 vTint;
 flat in int vInverse;
 

@@ -19,6 +19,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Space.h"
 #include "Platform/GLWindow.h"
+#include "Platform/Memory.h"
 #include "Platform/MessageBox.h"
 
 namespace ZEK {
@@ -107,6 +108,8 @@ bool Graphics::Initialize() {
   }
   RegisterShaderImporters();
   InitDebugLines();
+  // Software GL frees its binning memory every frame; keep it rather than fault it in again.
+  RetainFreedHeap();
   quadBatch = std::make_unique<QuadBatch>();
   // Without it every drawable draws itself; the shader's box has told why.
   if (!quadBatch->Init()) quadBatch.reset();
@@ -251,18 +254,14 @@ void Graphics::DrawOneByOne(Camera* camera, Space* space, const RenderList& draw
 
 void Graphics::DrawBatched(Camera* camera, Space* space, const RenderList& drawables) {
   QuadBatch& batch = *quadBatch;
-  batch.Begin(camera->GetViewProj());
-  laterDepths.resize(drawables.size());
-  float lowest = INFINITY;
-  for (std::size_t i = drawables.size(); i-- > 0;) {
-    laterDepths[i] = lowest;
-    if (drawables[i]) lowest = std::min(lowest, drawables[i]->DrawDepth(batch));
-  }
   const unsigned removalsBefore = removals;
+  batch.Begin(camera->GetViewProj(), drawables, [=, this](const Renderable* drawable) {
+    return removals == removalsBefore || IsListed(space, drawable);
+  });
   for (std::size_t i = 0; i < drawables.size(); ++i) {
     Renderable* drawable = drawables[i];
     if (!drawable || (removals != removalsBefore && !IsListed(space, drawable))) continue;
-    batch.SetLaterDepth(laterDepths[i]);
+    batch.SetDrawable(i);
     drawable->Submit(batch, camera);
   }
   batch.End();

@@ -110,8 +110,6 @@ class Graphics : public IBase {
   void DrawOneByOne(Camera* camera, Space* space, const RenderList& drawables);
   void DrawBatched(Camera* camera, Space* space, const RenderList& drawables);
   std::unique_ptr<QuadBatch> quadBatch;
-  // Per entry of the list being drawn, the lowest z any later entry draws at.
-  std::vector<float> laterDepths;
   // Counts removals, so a pass over a copied list can tell whether an entry left meanwhile.
   unsigned removals = 0;
   static Space* FirstSpace();

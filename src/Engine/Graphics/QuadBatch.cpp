@@ -21,8 +21,9 @@ const char* const kTexturedStage = ".\\data\\Shaders\\TextureMapBatch.frag";
 const char* const kFlatStage = ".\\data\\Shaders\\ColorBatch.frag";
 const char* const kColorProgram = ".\\data\\Shaders\\Color.shader";
 
-// Attribute locations of QuadBatch.vert past the three of every model.
-constexpr GLuint kModelColumns = 3, kTint = 7, kTexTransform = 8, kInverse = 9;
+// The texture unit the quads' buffer is read from; drawables sample unit 0.
+constexpr GLint kQuadUnit = 1;
+static_assert(sizeof(Quad) == 7 * 4 * sizeof(float), "seven RGBA32F texels a quad");
 
 // A clip coordinate counts as outside only past this margin, so rounding never drops a drawn quad.
 constexpr float kClipMargin = 1e-4f;
@@ -45,6 +46,7 @@ std::unique_ptr<ShaderProgram> LinkProgram(Shader* vertex, Shader* fragment) {
   if (!program->linked) return nullptr;
   glUseProgram(program->program);
   program->SetUniformInt("myTexture", 0);
+  program->SetUniformInt("quads", kQuadUnit);
   glUseProgram(0);
   return program;
 }
@@ -54,10 +56,15 @@ ShaderProgram* HeldProgram(const char* path) {
   return resource ? resource->Peek() : nullptr;
 }
 
-void InstanceAttribute(GLuint location, GLint size, std::size_t offset) {
-  glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Quad), reinterpret_cast<void*>(offset));
-  glVertexAttribDivisor(location, 1);
+// Corners 0, 1, 2 and 0, 2, 3 of every quad: the quad model's two triangles.
+std::vector<GLuint> QuadIndices(std::size_t quads) {
+  std::vector<GLuint> indices(quads * 6);
+  for (std::size_t q = 0; q < quads; ++q) {
+    const auto first = static_cast<GLuint>(q * 4);
+    const GLuint corners[6] = {first, first + 1, first + 2, first, first + 2, first + 3};
+    std::copy(corners, corners + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
+  }
+  return indices;
 }
 
 }  // namespace
@@ -108,10 +115,10 @@ Quad::Quad(const Matrix4& m, const float colour[4]) {
   std::copy(colour, colour + 4, tint);
 }
 
-bool QuadBatch::LeavesColour(const QuadState& state, const Quad& quad) {
+bool LeavesColour(const QuadState& state, const Quad& quad) {
   const BlendState& b = state.blend;
   if (!b.enabled || b.equationRgb != GL_FUNC_ADD || b.equationAlpha != GL_FUNC_ADD) return false;
-  // Fragment colours are clamped to [0, 1] before blending, so alpha at or below 0 is 0.
+  // Alpha at or below 0 is 0 once clamped.
   const bool noAlpha = quad.tint[3] <= 0.0f;
   if (b == BlendState::Normal(b)) return noAlpha;
   if (b == BlendState::Additive(b)) {
@@ -130,8 +137,9 @@ QuadBatch::QuadBatch() = default;
 
 QuadBatch::~QuadBatch() {
   if (!GLReady()) return;
-  if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
+  if (quadTexture) glDeleteTextures(1, &quadTexture);
   if (quadBuffer) glDeleteBuffers(1, &quadBuffer);
+  if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
   if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
 }
 
@@ -144,32 +152,21 @@ bool QuadBatch::Init() {
   textured = LinkProgram(vertexStage.get(), texturedStage.get());
   flat = LinkProgram(vertexStage.get(), flatStage.get());
   if (!textured || !flat) return false;
-
   if (!vertexArray) glGenVertexArrays(1, &vertexArray);
+  if (!indexBuffer) glGenBuffers(1, &indexBuffer);
   if (!quadBuffer) glGenBuffers(1, &quadBuffer);
-  if (!instanceBuffer) glGenBuffers(1, &instanceBuffer);
-  // The unit quad every quad model holds, as the model importer makes it (made before
-  // binding: a Model binds a vertex array of its own).
-  Model quad;
-  AppendUnitQuad(quad);
+  if (!quadTexture) glGenTextures(1, &quadTexture);
+  // The index buffer belongs to the vertex array.
   glBindVertexArray(vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Vertex) * quad.vertices.size()), quad.vertices.data(),
-               GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glEnableVertexAttribArray(1);
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-  for (GLuint column = 0; column < 4; ++column)
-    InstanceAttribute(kModelColumns + column, 4, offsetof(Quad, model) + sizeof(float) * 4 * column);
-  InstanceAttribute(kTint, 4, offsetof(Quad, tint));
-  InstanceAttribute(kTexTransform, 4, offsetof(Quad, texTransform));
-  InstanceAttribute(kInverse, 1, offsetof(Quad, inverse));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
   glBindVertexArray(0);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glBindBuffer(GL_TEXTURE_BUFFER, quadBuffer);
+  glBufferData(GL_TEXTURE_BUFFER, sizeof(Quad), nullptr, GL_STREAM_DRAW);
+  quadCapacity = 1;
+  glBindTexture(GL_TEXTURE_BUFFER, quadTexture);
+  glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, quadBuffer);
+  glBindTexture(GL_TEXTURE_BUFFER, 0);
+  glBindBuffer(GL_TEXTURE_BUFFER, 0);
   CheckGLError(__FILE__, __LINE__);
   ready = true;
   return true;
@@ -179,7 +176,7 @@ bool QuadBatch::Init() {
 // A pass
 // ---------------------------------------------------------------------------
 
-void QuadBatch::Begin(const Matrix4& pass) {
+void QuadBatch::Begin(const Matrix4& pass, const std::vector<Renderable*>& list, ListedTest stillListed) {
   viewProj = pass;
   textureMapProgram = HeldProgram(Renderable::kTextureMapProgram);
   colorProgram = HeldProgram(kColorProgram);
@@ -192,7 +189,10 @@ void QuadBatch::Begin(const Matrix4& pass) {
   const Matrix4& p = viewProj;
   depthRule =
       p(2, 0) == 0 && p(2, 1) == 0 && p(2, 2) <= 0 && p(3, 0) == 0 && p(3, 1) == 0 && p(3, 2) == 0 && p(3, 3) == 1;
-  laterDepth = -INFINITY;
+  drawables = &list;
+  listed = std::move(stillListed);
+  current = 0;
+  laterDepths.clear();
   runOpen = false;
   run.clear();
 }
@@ -208,9 +208,25 @@ bool QuadBatch::ShadingFor(ShaderProgram* program, QuadShading& shading) const {
   return true;
 }
 
-bool QuadBatch::InView(const Quad& quad) const {
-  // The four corners of the unit quad in clip space: past one plane with all of them, nothing is drawn.
-  const float* m = quad.model;
+namespace {
+
+// Both maps leave w at 1 (flat views, flat quads): the quad in clip space is a parallelogram
+// with a centre and a half-extent per axis.
+bool AffineInView(const Matrix4& p, const float* m) {
+  const float limit = 1.0f + 2.0f * kClipMargin;
+  for (int row = 0; row < 3; ++row) {
+    const float* r = &p.m[row * 4];
+    const float dx = r[0] * m[0] + r[1] * m[1] + r[2] * m[2];
+    const float dy = r[0] * m[4] + r[1] * m[5] + r[2] * m[6];
+    const float centre = r[0] * m[12] + r[1] * m[13] + r[2] * m[14] + r[3];
+    const float extent = 0.5f * (std::fabs(dx) + std::fabs(dy));
+    if (centre - extent > limit || centre + extent < -limit) return false;
+  }
+  return true;
+}
+
+// The four corners in clip space: past one plane with all of them, nothing is drawn.
+bool ProjectiveInView(const Matrix4& viewProj, const float* m) {
   float clip[4][4];
   const float corners[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
   for (int c = 0; c < 4; ++c) {
@@ -235,8 +251,17 @@ bool QuadBatch::InView(const Quad& quad) const {
   return true;
 }
 
-bool QuadBatch::ViewBounds(float bounds[4]) const {
+}  // namespace
+
+bool QuadInView(const Matrix4& viewProj, const Quad& quad) {
+  const float* m = quad.model;
   const Matrix4& p = viewProj;
+  const bool flatView = p(3, 0) == 0 && p(3, 1) == 0 && p(3, 2) == 0 && p(3, 3) == 1;
+  const bool flatQuad = m[3] == 0 && m[7] == 0 && m[15] == 1;
+  return flatView && flatQuad ? AffineInView(p, m) : ProjectiveInView(p, m);
+}
+
+bool ViewBounds(const Matrix4& p, float bounds[4]) {
   if (p(0, 2) != 0 || p(1, 2) != 0 || p(3, 0) != 0 || p(3, 1) != 0 || p(3, 2) != 0 || p(3, 3) != 1) return false;
   const double a = p(0, 0), b = p(0, 1), c = p(1, 0), d = p(1, 1);
   const double determinant = a * d - b * c;
@@ -256,6 +281,10 @@ bool QuadBatch::ViewBounds(float bounds[4]) const {
   return true;
 }
 
+bool QuadBatch::InView(const Quad& quad) const { return QuadInView(viewProj, quad); }
+
+bool QuadBatch::ViewBounds(float bounds[4]) const { return ZEK::ViewBounds(viewProj, bounds); }
+
 bool QuadBatch::Joins(const QuadState& state) const {
   const QuadState& r = runState;
   if (state.shading != r.shading || state.blend != r.blend) return false;
@@ -268,14 +297,28 @@ bool QuadBatch::Joins(const QuadState& state) const {
 void QuadBatch::Add(const QuadState& state, const Quad& quad) {
   if (!InView(quad)) return;
   // Its depth could only hide later drawings that lie behind it; with none, it changes nothing.
-  const bool depthHidesNothing = depthRule && quad.model[2] == 0 && quad.model[6] == 0 && quad.Z() <= laterDepth;
-  if (depthHidesNothing && LeavesColour(state, quad)) return;
+  if (LeavesColour(state, quad) && depthRule && quad.model[2] == 0 && quad.model[6] == 0 && quad.Z() <= LaterDepth())
+    return;
   if (runOpen && !Joins(state)) Flush();
   if (!runOpen) {
     runState = state;
     runOpen = true;
   }
   run.push_back(quad);
+}
+
+float QuadBatch::LaterDepth() {
+  if (!drawables || current >= drawables->size()) return -INFINITY;
+  if (laterDepths.empty()) {
+    laterDepths.resize(drawables->size());
+    float lowest = INFINITY;
+    for (std::size_t i = drawables->size(); i-- > 0;) {
+      laterDepths[i] = lowest;
+      const Renderable* drawable = (*drawables)[i];
+      if (drawable && i > current && listed(drawable)) lowest = std::min(lowest, drawable->DrawDepth(*this));
+    }
+  }
+  return laterDepths[current];
 }
 
 void QuadBatch::UseProgram(QuadShading shading) {
@@ -288,14 +331,25 @@ void QuadBatch::UseProgram(QuadShading shading) {
 }
 
 void QuadBatch::Upload() {
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-  const std::size_t bytes = sizeof(Quad) * run.size();
-  if (bytes > instanceCapacity) {
-    instanceCapacity = std::max(bytes, instanceCapacity * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
+  // The vertex stage reads the quads while the draw is being issued, so the next run may
+  // overwrite them at once.
+  glBindBuffer(GL_TEXTURE_BUFFER, quadBuffer);
+  if (run.size() > quadCapacity) {
+    quadCapacity = std::max(run.size(), quadCapacity * 2);
+    glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(sizeof(Quad) * quadCapacity), nullptr, GL_STREAM_DRAW);
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), run.data());
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glBufferSubData(GL_TEXTURE_BUFFER, 0, static_cast<GLsizeiptr>(sizeof(Quad) * run.size()), run.data());
+  glBindBuffer(GL_TEXTURE_BUFFER, 0);
+  glActiveTexture(GL_TEXTURE0 + kQuadUnit);
+  glBindTexture(GL_TEXTURE_BUFFER, quadTexture);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vertexArray);
+  if (run.size() > indexCapacity) {
+    indexCapacity = std::max(run.size(), indexCapacity * 2);
+    const std::vector<GLuint> indices = QuadIndices(indexCapacity);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(GLuint) * indices.size()), indices.data(),
+                 GL_STATIC_DRAW);
+  }
 }
 
 void QuadBatch::Flush() {
@@ -317,8 +371,7 @@ void QuadBatch::Flush() {
   }
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   Upload();
-  glBindVertexArray(vertexArray);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(run.size()));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.size() * 6), GL_UNSIGNED_INT, nullptr);
   CheckGLError(__FILE__, __LINE__);
   DrawStats& stats = GetDrawStats();
   ++stats.drawCalls;
@@ -353,6 +406,8 @@ void QuadBatch::DrawAlone(Renderable& drawable, Camera* camera) {
 void QuadBatch::End() {
   Flush();
   PutBackState();
+  drawables = nullptr;
+  listed = nullptr;
 }
 
 }  // namespace ZEK

@@ -14,6 +14,7 @@
 // Owned by Graphics. Init builds the GL objects and programs; a batch that could
 // not be built is not Ready, and the drawables are then drawn one by one.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,18 +58,30 @@ struct QuadState {
   BlendState blend;
 };
 
-// One quad: the values a single draw sets as uniforms.
+// One quad: the values a single draw sets as uniforms, as the seven texels the batch's
+// vertex stage reads.
 struct Quad {
   float model[16] = {};  // column-major, as the shader reads it
   float tint[4] = {1, 1, 1, 1};
   float texTransform[4] = {0, 0, 1, 1};  // offset x, y, scale x, y
   float inverse = 0;
+  float unused[3] = {};
 
   Quad() = default;
   Quad(const Matrix4& rowMajorModel, const float colour[4]);
   // World z the quad lies at; its depth is that of z alone.
   float Z() const { return model[14]; }
 };
+
+// Whether a quad can put any fragment into the view of that view-projection: false only
+// when all four corners lie past one clip plane by a margin, so rounding never drops one.
+bool QuadInView(const Matrix4& viewProj, const Quad& quad);
+// The world rectangle a view-projection shows (min x, min y, max x, max y), for drawables
+// that pass over what lies outside before making quads; false when the view is not flat.
+bool ViewBounds(const Matrix4& viewProj, float bounds[4]);
+// Whether a quad's colour leaves every pixel as it was under the state's blending
+// (fragment colours are clamped to [0, 1] before blending).
+bool LeavesColour(const QuadState& state, const Quad& quad);
 
 class QuadBatch {
  public:
@@ -81,8 +94,13 @@ class QuadBatch {
   bool Init();
   bool Ready() const { return ready; }
 
-  // Starts a camera pass with its view-projection, under the blending GL has now.
-  void Begin(const Matrix4& viewProj);
+  // Starts a camera pass over a render list (kept until End) with its view-projection,
+  // under the blending GL has now. listed tells whether an entry is still in the list (a
+  // drawable drawn by itself may take others out).
+  using ListedTest = std::function<bool(const Renderable*)>;
+  void Begin(const Matrix4& viewProj, const std::vector<Renderable*>& drawables, ListedTest listed);
+  // The entry of the list whose quads come next.
+  void SetDrawable(std::size_t index) { current = index; }
   // Draws what is gathered and puts back the state a one-by-one pass leaves.
   void End();
 
@@ -91,21 +109,15 @@ class QuadBatch {
   bool IsQuadModel(const TResource<Model>* model) const { return model && model == quadModel; }
   // The blending a drawable that sets none draws with.
   const BlendState& InheritedBlend() const { return inherited; }
-  // The lowest world z any later drawable of the pass may draw at.
-  void SetLaterDepth(float z) { laterDepth = z; }
 
   // Adds a quad to the open run, ending the run first when the state differs.
   void Add(const QuadState& state, const Quad& quad);
   // Draws what is gathered, then the drawable by itself.
   void DrawAlone(Renderable& drawable, Camera* camera);
 
-  // The world rectangle the view shows (min x, min y, max x, max y), for drawables that pass
-  // over what lies outside before making quads; false when the view is not a flat one.
-  bool ViewBounds(float bounds[4]) const;
-  // Whether a quad can put any fragment into the view.
+  // The pass's view: see QuadInView and ViewBounds.
   bool InView(const Quad& quad) const;
-  // Whether the quad's colour leaves every pixel as it was under the state's blending.
-  static bool LeavesColour(const QuadState& state, const Quad& quad);
+  bool ViewBounds(float bounds[4]) const;
 
  private:
   bool Joins(const QuadState& state) const;
@@ -113,10 +125,14 @@ class QuadBatch {
   void UseProgram(QuadShading shading);
   void Upload();
   void PutBackState();
+  // The lowest world z the entries after the current one draw at; found when first asked.
+  float LaterDepth();
 
   bool ready = false;
-  unsigned vertexArray = 0, quadBuffer = 0, instanceBuffer = 0;
-  std::size_t instanceCapacity = 0;
+  // An empty vertex array (the corners come from the vertex number), the quads' buffer
+  // seen as a texture, and the indices of two triangles a quad for indexCapacity quads.
+  unsigned vertexArray = 0, quadBuffer = 0, quadTexture = 0, indexBuffer = 0;
+  std::size_t indexCapacity = 0, quadCapacity = 0;
   std::unique_ptr<Shader> vertexStage, texturedStage, flatStage;
   std::unique_ptr<ShaderProgram> textured, flat;
 
@@ -130,7 +146,10 @@ class QuadBatch {
   bool viewProjSent[2] = {false, false};
   bool touched = false;  // GL state differs from what the one-by-one path leaves
   bool depthRule = false;
-  float laterDepth = 0;
+  const std::vector<Renderable*>* drawables = nullptr;
+  ListedTest listed;
+  std::size_t current = 0;
+  std::vector<float> laterDepths;  // per entry; empty until asked
 
   // The open run.
   bool runOpen = false;

@@ -120,7 +120,7 @@ void Renderable::Render(Camera* camera) {
 
 bool Renderable::IsPlainSprite() const { return typeid(*this) == typeid(Renderable); }
 
-bool Renderable::SpriteQuad(const QuadBatch& batch, QuadState& state, Quad& quad) {
+bool Renderable::SpriteQuad(const QuadBatch& batch, const TransformComp& transform, QuadState& state, Quad& quad) {
   ShaderProgram* program = shaderProgram ? shaderProgram->Get() : nullptr;
   // Without a texture resource the sprite samples whatever is bound; only its own draw knows that.
   if (!IsPlainSprite() || !texture || !batch.IsQuadModel(model) || !batch.ShadingFor(program, state.shading) ||
@@ -130,7 +130,7 @@ bool Renderable::SpriteQuad(const QuadBatch& batch, QuadState& state, Quad& quad
   state.texture = held ? held->glTexture : 0;
   state.wrap = state.texture == 0 ? TextureWrap::Inherit : texLoop ? TextureWrap::Repeat : TextureWrap::Clamp;
   state.blend = batch.InheritedBlend();
-  quad = Quad(owner->GetComponent<TransformComp>()->GetModelMatrix(), tint);
+  quad = Quad(transform.GetModelMatrix(), tint);
   quad.texTransform[0] = texTranslate.x;
   quad.texTransform[1] = texTranslate.y;
   quad.texTransform[2] = texScale.x;
@@ -141,10 +141,12 @@ bool Renderable::SpriteQuad(const QuadBatch& batch, QuadState& state, Quad& quad
 
 void Renderable::Submit(QuadBatch& batch, Camera* camera) {
   // The cases in which Render draws nothing at all.
-  if (!Visible || !model || !camera || !model->Get() || !owner || !owner->GetComponent<TransformComp>()) return;
+  if (!Visible || !model || !camera || !model->Get() || !owner) return;
+  const TransformComp* transform = owner->GetComponent<TransformComp>();
+  if (!transform) return;
   QuadState state;
   Quad quad;
-  if (SpriteQuad(batch, state, quad))
+  if (SpriteQuad(batch, *transform, state, quad))
     batch.Add(state, quad);
   else
     batch.DrawAlone(*this, camera);

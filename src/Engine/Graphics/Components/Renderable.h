@@ -23,6 +23,7 @@ struct Quad;
 struct QuadState;
 class ShaderProgram;
 class Texture;
+class TransformComp;
 template <class T>
 class TResource;
 
@@ -71,7 +72,7 @@ class Renderable : public IComp {
 
  private:
   // The sprite as one quad of the pass; false when it must be drawn by itself.
-  bool SpriteQuad(const QuadBatch& batch, QuadState& state, Quad& quad);
+  bool SpriteQuad(const QuadBatch& batch, const TransformComp& transform, QuadState& state, Quad& quad);
   bool IsPlainSprite() const;
 };
 
