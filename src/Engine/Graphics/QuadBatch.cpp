@@ -144,7 +144,6 @@ QuadBatch::~QuadBatch() {
 }
 
 bool QuadBatch::Init() {
-  ready = false;
   if (!GLReady()) return false;
   vertexStage = CompileStage(Shader::kVertex, kVertexStage);
   texturedStage = CompileStage(Shader::kFragment, kTexturedStage);
@@ -168,7 +167,6 @@ bool QuadBatch::Init() {
   glBindTexture(GL_TEXTURE_BUFFER, 0);
   glBindBuffer(GL_TEXTURE_BUFFER, 0);
   CheckGLError(__FILE__, __LINE__);
-  ready = true;
   return true;
 }
 

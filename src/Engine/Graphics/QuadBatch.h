@@ -1,18 +1,21 @@
 #pragma once
 // QuadBatch draws the quads of a camera pass (sprites, particles, tile-map cells)
-// in runs, one instanced draw per run, with the pixels drawing them one by one
-// gives: the same arithmetic (QuadBatch.vert and its two fragment twins of
-// TextureMap.frag and Color.frag), the same order and the same GL state at every
-// quad. A run is the quads in a row that share a program, a texture with its wrap
-// mode and a blend state; a quad that differs ends it. A drawable that cannot be
-// batched is drawn by itself in its place (DrawAlone), after what came before it.
+// in runs, one draw call per run, with the pixels drawing them one by one gives:
+// the same arithmetic (QuadBatch.vert and its two fragment twins of TextureMap.frag
+// and Color.frag, reading each quad's values from a buffer texture on unit 1), the
+// same order and the same GL state at every quad. A run is the quads in a row that
+// share a program, a texture with its wrap mode and a blend state; a quad that
+// differs ends it. A drawable that cannot be batched is drawn by itself in its
+// place (DrawAlone), after what came before it, with the state the one-by-one path
+// would leave before it; End leaves that state too (program 0, no texture on unit 0,
+// the blending the pass found).
 // Quads that cannot change a pixel are dropped: those wholly outside the view, and
 // those whose colour the blending discards (alpha 0 under normal blending) when no
 // later drawing of the pass lies behind them, so the depth they would write cannot
 // hide anything. The depth a pass leaves is not part of its result: every camera
 // clears it, and the frame clears it before its overlays.
-// Owned by Graphics. Init builds the GL objects and programs; a batch that could
-// not be built is not Ready, and the drawables are then drawn one by one.
+// Owned by Graphics. Init builds the GL objects and programs; when it fails (its
+// shader's box tells why) Graphics drops the batch and draws one by one.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -92,7 +95,6 @@ class QuadBatch {
 
   // Compiles the programs and makes the buffers; false when either failed.
   bool Init();
-  bool Ready() const { return ready; }
 
   // Starts a camera pass over a render list (kept until End) with its view-projection,
   // under the blending GL has now. listed tells whether an entry is still in the list (a
@@ -128,7 +130,6 @@ class QuadBatch {
   // The lowest world z the entries after the current one draw at; found when first asked.
   float LaterDepth();
 
-  bool ready = false;
   // An empty vertex array (the corners come from the vertex number), the quads' buffer
   // seen as a texture, and the indices of two triangles a quad for indexCapacity quads.
   unsigned vertexArray = 0, quadBuffer = 0, quadTexture = 0, indexBuffer = 0;
