@@ -169,7 +169,12 @@ TEST_F(GraphicsBatch, TwoThousandMixedSpritesMatchTheOneByOnePath) {
       sprite->texTranslate = {0.25f, -0.1f};
     }
   }
-  AddCamera(main, "camera1", 13.5f, -7.25f);
+  // A camera off the origin, turned and seeing a little more than the window.
+  ZEK::Camera* camera = AddCamera(main, "camera1", 13.5f, -7.25f);
+  camera->GetTransform()->SetRotation(0.2f);
+  camera->viewrectX = 1400;
+  camera->viewrectY = 800;
+  camera->UpdateMatrices();
   EXPECT_EQ(ExpectSamePixels(2000), 50u) << "one draw per run of one image";
 }
 
@@ -396,6 +401,18 @@ TEST_F(GraphicsBatchTiles, EditedMapWithGridAndBrushPreviewMatches) {
   // by image, the preview of the brush's own image and the lines.
   const std::uint64_t images = ImagesIn(kFirstRow, kEndRow, kFirstColumn, kEndColumn).size();
   EXPECT_EQ(ExpectSamePixels(PaintedIn(0, 40, 0, 40) + 1 + 1, frame), images + 1 + 1);
+}
+
+TEST_F(GraphicsBatchTiles, EditedMapThroughATurnedZoomedCameraMatches) {
+  ZEK::GameEditor::Get()->playing = false;
+  camera->GetTransform()->SetRotation(-0.35f);
+  camera->viewrectX = 800;
+  camera->viewrectY = 450;
+  camera->UpdateMatrices();
+  // Every painted cell one by one; batched, one draw per image among the cells in view.
+  const std::uint64_t batched = ExpectSamePixels(PaintedIn(0, 40, 0, 40));
+  EXPECT_GE(batched, 1u);
+  EXPECT_LE(batched, 5u);
 }
 
 TEST_F(GraphicsBatchTiles, TransparentMapDrawsNothing) {
