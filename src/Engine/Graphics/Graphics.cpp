@@ -106,15 +106,19 @@ bool Graphics::Initialize() {
     ErrorBox(true, __FILE__, __LINE__, "OpenGL Failed to initialize");
     return false;
   }
+  BuildQuadBatch();
   RegisterShaderImporters();
   InitDebugLines();
+  std::printf("%s\n%s\n", GLText(GL_VENDOR), GLText(GL_RENDERER));
+  return true;
+}
+
+void Graphics::BuildQuadBatch() {
   // Software GL frees its binning memory every frame; keep it rather than fault it in again.
   RetainFreedHeap();
   quadBatch = std::make_unique<QuadBatch>();
   // Without it every drawable draws itself; the shader's box has told why.
   if (!quadBatch->Init()) quadBatch.reset();
-  std::printf("%s\n%s\n", GLText(GL_VENDOR), GLText(GL_RENDERER));
-  return true;
 }
 
 void Graphics::RegisterShaderImporters() {

@@ -107,6 +107,8 @@ class Graphics : public IBase {
  private:
   Graphics() = default;
   bool IsListed(Space* space, const Renderable* drawable);
+  // The batcher of the camera passes; none when its programs cannot be built.
+  void BuildQuadBatch();
   void DrawOneByOne(Camera* camera, Space* space, const RenderList& drawables);
   void DrawBatched(Camera* camera, Space* space, const RenderList& drawables);
   std::unique_ptr<QuadBatch> quadBatch;

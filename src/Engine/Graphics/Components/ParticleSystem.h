@@ -1,13 +1,16 @@
 #pragma once
 // ParticleSystem keeps a fixed pool of quad particles in its object's local
-// frame and draws the live ones with normal or additive blending: Render one
-// draw each, Submit as quads of the pass's batch (one draw per blending run). The pool is sized by LoadResources and
-// recycled in place, so emission and motion allocate nothing. Emission and motion are not the component's own:
-// EmitParticles and UpdateParticleSystems walk ParticleList, the process-wide list of started systems (not owning
-// them), which a system joins once in Start and leaves in its destructor. The program, model and texture belong to the
-// ResourceManager; without LoadResources the system has no pool and draws nothing, and an empty texture draws
-// untextured (black). Random draws come from one mt19937 seeded 5489 and never reseeded, so every run repeats the same
-// particle sequences.
+// frame and draws the live ones with normal or additive blending, one draw
+// each (Render) or as quads of a camera pass's batch (Submit, one draw per
+// run of one blending). The pool is sized by LoadResources and recycled in
+// place, so emission and motion allocate nothing. Emission and motion are not
+// the component's own: EmitParticles and UpdateParticleSystems walk ParticleList,
+// the process-wide list of started systems (not owning them), which a system
+// joins once in Start and leaves in its destructor. The program, model and
+// texture belong to the ResourceManager; without LoadResources the system has
+// no pool and draws nothing, and an empty texture draws untextured (black).
+// Random draws come from one mt19937 seeded 5489 and never reseeded, so every
+// run repeats the same particle sequences.
 #include <random>
 #include <string>
 #include <vector>
