@@ -72,7 +72,6 @@ class GraphicsBatch : public GraphicsSceneTest {
     ZEK::ParticleList().clear();
   }
   void TearDown() override {
-    if (fontInUse) ZEK::TextRenderable::SetGameFont(nullptr);
     Graphics::Get()->batching = true;
     if (ZEK::GameEditor* editor = ZEK::GameEditor::Peek()) {
       editor->selection = nullptr;
@@ -80,6 +79,11 @@ class GraphicsBatch : public GraphicsSceneTest {
     }
     ZEK::ParticleList().clear();
     GraphicsSceneTest::TearDown();
+    if (fontInUse) ZEK::TextRenderable::SetGameFont(nullptr);
+    // The font program exists only after a level load (the text scene's, the showcase's
+    // resource list): leave none behind for later tests.
+    ZEK::ResourceManager::Get()->Unload(".\\data\\Shaders\\Font.shader");
+    ZEK::ResourceManager::Get()->Unload(".\\data\\Shaders\\Font.frag");
   }
 
   // Every space through its cameras, as a played frame draws them.
