@@ -182,6 +182,22 @@ TEST_F(GraphicsBatch, TwoThousandMixedSpritesMatchTheOneByOnePath) {
   EXPECT_EQ(ExpectSamePixels(2000), 50u) << "one draw per run of one image";
 }
 
+TEST_F(GraphicsBatch, RunsLongerThanOneDrawCanReadAreDrawnInPieces) {
+  ZEK::Space* main = ZEK::Scene::Get()->spaces.front();
+  for (int i = 0; i < 700; ++i) {
+    const float tint[4] = {1, float(i % 7) / 6, 0.5f, 0.6f};
+    Sprite(main, {float((i * 37) % 1200 - 600), float((i * 53) % 700 - 350), float(i % 5)}, {40, 40},
+           i < 500 ? kCrate : kWhite, tint);
+  }
+  AddCamera(main, "camera1");
+  ZEK::QuadBatch* batch = Graphics::Get()->GetQuadBatch();
+  batch->LimitQuadsPerDraw(128);
+  // 500 crates in four pieces, 200 white ones in two.
+  EXPECT_EQ(ExpectSamePixels(700), 4u + 2u);
+  batch->LimitQuadsPerDraw(SIZE_MAX);
+  EXPECT_EQ(ExpectSamePixels(700), 2u);
+}
+
 TEST_F(GraphicsBatch, TransparentSpriteIsSkippedOnlyWhenItsDepthHidesNothing) {
   ZEK::Space* main = ZEK::Scene::Get()->spaces.front();
   const float clear[4] = {1, 1, 1, 0}, red[4] = {1, 0, 0, 1};

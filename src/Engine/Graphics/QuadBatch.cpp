@@ -164,6 +164,9 @@ bool QuadBatch::Init() {
   quadCapacity = 1;
   glBindTexture(GL_TEXTURE_BUFFER, quadTexture);
   glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, quadBuffer);
+  GLint texels = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_BUFFER_SIZE, &texels);
+  glQuadLimit = maxQuadsPerDraw = std::max<std::size_t>(1, static_cast<std::size_t>(std::max(texels, 0)) / 7);
   glBindTexture(GL_TEXTURE_BUFFER, 0);
   glBindBuffer(GL_TEXTURE_BUFFER, 0);
   CheckGLError(__FILE__, __LINE__);
@@ -328,22 +331,19 @@ void QuadBatch::UseProgram(QuadShading shading) {
   viewProjSent[index] = true;
 }
 
-void QuadBatch::Upload() {
-  // The vertex stage reads the quads while the draw is being issued, so the next run may
+void QuadBatch::Upload(const Quad* quads, std::size_t count) {
+  // The vertex stage reads the quads while the draw is being issued, so the next draw may
   // overwrite them at once.
   glBindBuffer(GL_TEXTURE_BUFFER, quadBuffer);
-  if (run.size() > quadCapacity) {
-    quadCapacity = std::max(run.size(), quadCapacity * 2);
+  if (count > quadCapacity) {
+    quadCapacity = std::max(count, std::min(quadCapacity * 2, maxQuadsPerDraw));
     glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(sizeof(Quad) * quadCapacity), nullptr, GL_STREAM_DRAW);
   }
-  glBufferSubData(GL_TEXTURE_BUFFER, 0, static_cast<GLsizeiptr>(sizeof(Quad) * run.size()), run.data());
+  glBufferSubData(GL_TEXTURE_BUFFER, 0, static_cast<GLsizeiptr>(sizeof(Quad) * count), quads);
   glBindBuffer(GL_TEXTURE_BUFFER, 0);
-  glActiveTexture(GL_TEXTURE0 + kQuadUnit);
-  glBindTexture(GL_TEXTURE_BUFFER, quadTexture);
-  glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vertexArray);
-  if (run.size() > indexCapacity) {
-    indexCapacity = std::max(run.size(), indexCapacity * 2);
+  if (count > indexCapacity) {
+    indexCapacity = std::max(count, std::min(indexCapacity * 2, maxQuadsPerDraw));
     const std::vector<GLuint> indices = QuadIndices(indexCapacity);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(GLuint) * indices.size()), indices.data(),
                  GL_STATIC_DRAW);
@@ -368,14 +368,25 @@ void QuadBatch::Flush() {
     applied = runState.blend;
   }
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-  Upload();
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.size() * 6), GL_UNSIGNED_INT, nullptr);
-  CheckGLError(__FILE__, __LINE__);
+  glActiveTexture(GL_TEXTURE0 + kQuadUnit);
+  glBindTexture(GL_TEXTURE_BUFFER, quadTexture);
+  glActiveTexture(GL_TEXTURE0);
+  // A run longer than the buffer texture can hold is drawn in pieces, in order.
   DrawStats& stats = GetDrawStats();
-  ++stats.drawCalls;
+  for (std::size_t first = 0; first < run.size(); first += maxQuadsPerDraw) {
+    const std::size_t count = std::min(maxQuadsPerDraw, run.size() - first);
+    Upload(run.data() + first, count);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+  }
+  CheckGLError(__FILE__, __LINE__);
   stats.batchedQuads += run.size();
   run.clear();
   touched = true;
+}
+
+void QuadBatch::LimitQuadsPerDraw(std::size_t quads) {
+  maxQuadsPerDraw = std::clamp<std::size_t>(quads, 1, glQuadLimit);
 }
 
 void QuadBatch::PutBackState() {

@@ -117,6 +117,10 @@ class QuadBatch {
   // Draws what is gathered, then the drawable by itself.
   void DrawAlone(Renderable& drawable, Camera* camera);
 
+  // At most this many quads a draw (never more than the buffer texture holds); a longer
+  // run is drawn in pieces. The limit comes from GL; tests make it small.
+  void LimitQuadsPerDraw(std::size_t quads);
+
   // The pass's view: see QuadInView and ViewBounds.
   bool InView(const Quad& quad) const;
   bool ViewBounds(float bounds[4]) const;
@@ -125,7 +129,8 @@ class QuadBatch {
   bool Joins(const QuadState& state) const;
   void Flush();
   void UseProgram(QuadShading shading);
-  void Upload();
+  // Sends count quads to the buffer texture; grows the buffers when needed.
+  void Upload(const Quad* quads, std::size_t count);
   void PutBackState();
   // The lowest world z the entries after the current one draw at; found when first asked.
   float LaterDepth();
@@ -134,6 +139,8 @@ class QuadBatch {
   // seen as a texture, and the indices of two triangles a quad for indexCapacity quads.
   unsigned vertexArray = 0, quadBuffer = 0, quadTexture = 0, indexBuffer = 0;
   std::size_t indexCapacity = 0, quadCapacity = 0;
+  // What one draw can read: the buffer texture's limit in texels, seven a quad.
+  std::size_t glQuadLimit = 1, maxQuadsPerDraw = 1;
   std::unique_ptr<Shader> vertexStage, texturedStage, flatStage;
   std::unique_ptr<ShaderProgram> textured, flat;
 
