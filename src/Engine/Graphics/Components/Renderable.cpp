@@ -120,6 +120,18 @@ void Renderable::Render(Camera* camera) {
 
 bool Renderable::IsPlainSprite() const { return typeid(*this) == typeid(Renderable); }
 
+namespace {
+
+// GameObject::GetComponent<TransformComp> by exact type rather than by name: once per
+// sprite per pass, where the name comparisons add up.
+const TransformComp* TransformOf(const GameObject& object) {
+  for (const IComp* component : object.components)
+    if (typeid(*component) == typeid(TransformComp)) return static_cast<const TransformComp*>(component);
+  return nullptr;
+}
+
+}  // namespace
+
 bool Renderable::SpriteQuad(const QuadBatch& batch, const TransformComp& transform, QuadState& state, Quad& quad) {
   ShaderProgram* program = shaderProgram ? shaderProgram->Get() : nullptr;
   // Without a texture resource the sprite samples whatever is bound; only its own draw knows that.
@@ -142,7 +154,7 @@ bool Renderable::SpriteQuad(const QuadBatch& batch, const TransformComp& transfo
 void Renderable::Submit(QuadBatch& batch, Camera* camera) {
   // The cases in which Render draws nothing at all.
   if (!Visible || !model || !camera || !model->Get() || !owner) return;
-  const TransformComp* transform = owner->GetComponent<TransformComp>();
+  const TransformComp* transform = TransformOf(*owner);
   if (!transform) return;
   QuadState state;
   Quad quad;
