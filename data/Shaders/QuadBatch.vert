@@ -10,9 +10,10 @@ const vec2 kTexCoords[4] = vec2[4](vec2(0.0, 1.0), vec2(0.0, 0.0), vec2(1.0, 0.0
 uniform mat4 mtxViewProj;
 uniform samplerBuffer quads;
 
-out vec2 vTexCoord;
+// Texture coordinates and, in z, the inversion flag (0 or 1 at every corner, so it stays
+// 0 or about 1 between them): one varying fewer for the rasteriser to set up.
+out vec3 vTexCoordInverse;
 flat out vec4 vTint;
-flat out int vInverse;
 
 void main() {
   int quad = gl_VertexID / 4 * 7;
@@ -25,7 +26,7 @@ void main() {
   vec2 inPosition = kCorners[corner];
   vec2 inTexCoord = kTexCoords[corner];
   gl_Position = mtxViewProj * mtxModel * vec4(inPosition, 0.0, 1.0);
-  vTexCoord = inTexCoord * texScale + texTranslate;
+  vTexCoordInverse.xy = inTexCoord * texScale + texTranslate;
   vTint = texelFetch(quads, quad + 4);
-  vInverse = texelFetch(quads, quad + 6).x != 0.0 ? 1 : 0;
+  vTexCoordInverse.z = texelFetch(quads, quad + 6).x != 0.0 ? 1.0 : 0.0;
 }
