@@ -1,7 +1,9 @@
 // Particles: CPU time of one frame's emission and motion with 5,000 live
 // particles (target: at most 1 ms), and, when a window with OpenGL 3.3 can be
-// opened, the frame time of drawing 2,000 particles through one camera:
-//   xvfb-run -a -s "-screen 0 1920x1080x24" ./Particles
+// opened, the frame time of drawing 2,000 particles and a 100 by 100 tile map
+// through one camera, batched or one by one, against the fill floor of the same
+// pixels (RenderedFrame.h):
+//   xvfb-run -a -s "-screen 0 1920x1080x24" ./Particles --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -86,21 +88,35 @@ void BM_EmitAndMove(benchmark::State& state) {
 
 BENCHMARK(BM_EmitAndMove)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
+// The mean on-screen size of the live particles, in pixels (one world unit is one pixel).
+float MeanParticleSize(const ZEK::ParticleSystem& system) {
+  double total = 0;
+  int live = 0;
+  for (const ZEK::Particle& particle : system.pool) {
+    if (!particle.active) continue;
+    float colour[4], size = 0;
+    system.ParticleLook(particle, colour, size);
+    total += size;
+    ++live;
+  }
+  return live ? static_cast<float>(total / live) : 1.0f;
+}
+
 void BM_DrawParticles(benchmark::State& state) {
   Reset();
   ZEK::Space* space = ZEK::Scene::Get()->spaces.front();
-  BuildFountain(space, static_cast<int>(state.range(0)), true);
+  ZEK::ParticleSystem* fountain = BuildFountain(space, static_cast<int>(state.range(0)), true);
   auto* camera = AddObject(space, {0, 0, 20})->AddComponent<ZEK::Camera>();
   camera->SetTransform(camera->owner->GetComponent<ZEK::TransformComp>());
   camera->UpdateMatrices();
   ZEK::Graphics* graphics = ZEK::Graphics::Get();
   graphics->AddCamera(camera, space);
-  TimeDrawnFrames(state, space);
+  TimeAgainstFloor(state, space, state.range(1) != 0, {kSpark, MeanParticleSize(*fountain), true});
   Reset();
 }
 
-// A 100 by 100 map of textured cells with every cell painted, drawn in edit mode
-// (every cell visited) or in play (only the cells in view), for checking the drawing path.
+// A 100 by 100 map of 64-unit cells of 64 by 64 images with every cell painted, drawn in
+// edit mode (every cell visited) or in play (only the cells in view).
 void BM_DrawTileMap(benchmark::State& state) {
   Reset();
   ZEK::Space* space = ZEK::Scene::Get()->spaces.front();
@@ -125,7 +141,7 @@ void BM_DrawTileMap(benchmark::State& state) {
   ZEK::Graphics* graphics = ZEK::Graphics::Get();
   graphics->AddCamera(camera, space);
   ZEK::GameEditor::Get()->playing = state.range(0) != 0;
-  for (auto _ : state) DrawFrame(space);
+  TimeAgainstFloor(state, space, state.range(1) != 0, {".\\data\\Images\\TileStone.png", 64, false});
   ZEK::GameEditor::Destroy();
   Reset();
 }
@@ -153,16 +169,16 @@ int main(int argc, char** argv) {
   const bool window = OpenWindow();
   if (window)
     benchmark::RegisterBenchmark("BM_DrawParticles", BM_DrawParticles)
-        ->Arg(2000)
+        ->ArgNames({"particles", "batched"})
+        ->ArgsProduct({{2000}, {0, 1}})
         ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->UseManualTime();
   if (window)
     benchmark::RegisterBenchmark("BM_DrawTileMap", BM_DrawTileMap)
-        ->ArgName("playing")
-        ->Arg(0)
-        ->Arg(1)
+        ->ArgNames({"playing", "batched"})
+        ->ArgsProduct({{0, 1}, {0, 1}})
         ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->UseManualTime();
   if (!window) std::fprintf(stderr, "Particles: no OpenGL 3.3 window (run under Xvfb to measure drawing)\n");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

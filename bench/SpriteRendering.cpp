@@ -1,6 +1,7 @@
 // Frame time of one space full of textured sprites at 1280 by 720, drawn through
-// one camera the way a played frame draws it. Run under Xvfb (software GL):
-//   xvfb-run -a -s "-screen 0 1920x1080x24" ./SpriteRendering
+// one camera the way a played frame draws it, batched or one by one, against the
+// fill floor of the same pixels (RenderedFrame.h). Run under Xvfb (software GL):
+//   xvfb-run -a -s "-screen 0 1920x1080x24" ./SpriteRendering --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -30,6 +31,9 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 const char* const kCrate = ".\\data\\Images\\crate.png";
+// Four 64 by 64 images for the sprites that change image.
+const char* const kImages[] = {kCrate, ".\\data\\Images\\TileStone.png", ".\\data\\Images\\TileGrass.png",
+                               ".\\data\\Images\\TileEdge.png"};
 
 ZEK::GameObject* AddObject(ZEK::Space* space, ZEK::Vector3 at, ZEK::Vector2 scale) {
   auto* object = new ZEK::GameObject();
@@ -41,8 +45,9 @@ ZEK::GameObject* AddObject(ZEK::Space* space, ZEK::Vector3 at, ZEK::Vector2 scal
   return object;
 }
 
-// count sprites of 32 by 32 pixels spread over the window on a fixed lattice.
-ZEK::Space* BuildSpace(int count) {
+// count sprites of 32 by 32 pixels spread over the window on a fixed lattice, all of one
+// image, or (run > 0) of the next of four images every run sprites.
+ZEK::Space* BuildSpace(int count, int run = 0) {
   ZEK::Scene::Get()->Reset();
   ZEK::Graphics::Get()->ClearRenderLists();
   ZEK::Space* space = ZEK::Scene::Get()->spaces.front();
@@ -51,7 +56,7 @@ ZEK::Space* BuildSpace(int count) {
     const float y = static_cast<float>((i * 53) % kHeight - kHeight / 2);
     auto* sprite = AddObject(space, {x, y, static_cast<float>(i % 10)}, {32, 32})->AddComponent<ZEK::Renderable>();
     sprite->Start();
-    sprite->texture = ZEK::ResourceManager::Get()->GetResource<ZEK::Texture>(kCrate);
+    sprite->texture = ZEK::ResourceManager::Get()->GetResource<ZEK::Texture>(run ? kImages[i / run % 4] : kCrate);
   }
   auto* camera = AddObject(space, {0, 0, 20}, {1, 1})->AddComponent<ZEK::Camera>();
   camera->Start();
@@ -60,19 +65,29 @@ ZEK::Space* BuildSpace(int count) {
   return space;
 }
 
+// 32 by 32 pixel sprites of a 64 by 64 image: one repeat of it covers 32 pixels.
 void BM_SpriteFrame(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  ZEK::Space* space = BuildSpace(count);
-  ZEK::Graphics* graphics = ZEK::Graphics::Get();
-  TimeDrawnFrames(state, space);
-  // One draw call per listed sprite and camera.
-  state.counters["draw_calls_per_frame"] =
-      static_cast<double>(graphics->GetRenderList(space).size() * graphics->GetCameraList(space).size());
+  ZEK::Space* space = BuildSpace(static_cast<int>(state.range(0)));
+  TimeAgainstFloor(state, space, state.range(1) != 0, {kCrate, 32, false});
   ZEK::Scene::Get()->Reset();
-  graphics->ClearRenderLists();
+  ZEK::Graphics::Get()->ClearRenderLists();
 }
 
-BENCHMARK(BM_SpriteFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SpriteFrame)
+    ->ArgNames({"sprites", "batched"})
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+// 2,000 sprites whose image changes every 40: 50 runs, so 50 draws batched.
+void BM_MixedSpriteFrame(benchmark::State& state) {
+  ZEK::Space* space = BuildSpace(2000, 40);
+  TimeAgainstFloor(state, space, state.range(0) != 0, {kCrate, 32, false});
+  ZEK::Scene::Get()->Reset();
+  ZEK::Graphics::Get()->ClearRenderLists();
+}
+
+BENCHMARK(BM_MixedSpriteFrame)->ArgName("batched")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 bool OpenWindow() {
   if (!ZEK::StartSDL() || !ZEK::CreateGLWindow("SpriteRendering", 0, 0, kWidth, kHeight)) return false;
@@ -81,7 +96,7 @@ bool OpenWindow() {
   if (!ZEK::Graphics::Get()->Initialize()) return false;
   ZEK::SetSwapInterval(0);
   ZEK::RegisterAssetImporters();
-  ZEK::ResourceManager::Get()->Load(kCrate, true);
+  for (const char* image : kImages) ZEK::ResourceManager::Get()->Load(image, true);
   ZEK::ResourceManager::Get()->Load(ZEK::Renderable::kQuadModel, true);
   return true;
 }

@@ -11,6 +11,7 @@
 #include "Engine/Graphics/DebugLines.h"
 #include "Engine/Graphics/GL.h"
 #include "Engine/Graphics/Importers/GraphicsImporters.h"
+#include "Engine/Graphics/QuadBatch.h"
 #include "Engine/Graphics/RenderTexture.h"
 #include "Engine/Graphics/Shader.h"
 #include "Engine/Graphics/Texture.h"
@@ -19,6 +20,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Space.h"
 #include "Platform/GLWindow.h"
+#include "Platform/Memory.h"
 #include "Platform/MessageBox.h"
 
 namespace ZEK {
@@ -105,10 +107,19 @@ bool Graphics::Initialize() {
     ErrorBox(true, __FILE__, __LINE__, "OpenGL Failed to initialize");
     return false;
   }
+  BuildQuadBatch();
   RegisterShaderImporters();
   InitDebugLines();
   LogLine("%s\n%s", GLText(GL_VENDOR), GLText(GL_RENDERER));
   return true;
+}
+
+void Graphics::BuildQuadBatch() {
+  // Software GL frees its binning memory every frame; keep it rather than fault it in again.
+  RetainFreedHeap();
+  quadBatch = std::make_unique<QuadBatch>();
+  // Without it every drawable draws itself; the shader's box has told why.
+  if (!quadBatch->Init()) quadBatch.reset();
 }
 
 void Graphics::RegisterShaderImporters() {
@@ -229,15 +240,39 @@ void Graphics::RenderCamera(Camera* camera, Space* space) {
   if (multiply) SetBlend(GL_ZERO, GL_SRC_COLOR);
   // Over a copy: a drawable may leave the list while the list is drawn.
   const RenderList drawables = renderLists[space];
+  if (batching && quadBatch)
+    DrawBatched(camera, space, drawables);
+  else
+    DrawOneByOne(camera, space, drawables);
+  if (multiply) SetBlend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  previousCameraHadTarget = target != nullptr;
+  if (target) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Graphics::DrawOneByOne(Camera* camera, Space* space, const RenderList& drawables) {
   const unsigned removalsBefore = removals;
   for (Renderable* drawable : drawables) {
     if (!drawable || (removals != removalsBefore && !IsListed(space, drawable))) continue;
     drawable->Render(camera);
   }
-  if (multiply) SetBlend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  previousCameraHadTarget = target != nullptr;
-  if (target) glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
+
+void Graphics::DrawBatched(Camera* camera, Space* space, const RenderList& drawables) {
+  QuadBatch& batch = *quadBatch;
+  const unsigned removalsBefore = removals;
+  batch.Begin(camera->GetViewProj(), drawables, [=, this](const Renderable* drawable) {
+    return removals == removalsBefore || IsListed(space, drawable);
+  });
+  for (std::size_t i = 0; i < drawables.size(); ++i) {
+    Renderable* drawable = drawables[i];
+    if (!drawable || (removals != removalsBefore && !IsListed(space, drawable))) continue;
+    batch.SetDrawable(i);
+    drawable->Submit(batch, camera);
+  }
+  batch.End();
+}
+
+QuadBatch* Graphics::GetQuadBatch() const { return quadBatch.get(); }
 
 bool Graphics::IsListed(Space* space, const Renderable* drawable) {
   const RenderList& list = renderLists[space];

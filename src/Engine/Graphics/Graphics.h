@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace ZEK {
 
 class Camera;
 class GameObject;
+class QuadBatch;
 class IComp;
 class Renderable;
 class Shader;
@@ -91,6 +93,12 @@ class Graphics : public IBase {
   // Set when the camera drawn last rendered into a target: the next one multiplies.
   bool previousCameraHadTarget = false;
 
+  // Runs of quads sharing their state drawn as one call each; off, every drawable draws
+  // itself (the same pixels, one call per quad; the reference the batched path is held to).
+  bool batching = true;
+  // The batcher, or null before Initialize made it or when it could not be built.
+  QuadBatch* GetQuadBatch() const;
+
   // Play-mode queries for the "MiniMap" rectangle, wired by the level manager:
   // whether the game is playing, and whether the map is shown expanded.
   std::function<bool()> isPlaying;
@@ -99,6 +107,11 @@ class Graphics : public IBase {
  private:
   Graphics() = default;
   bool IsListed(Space* space, const Renderable* drawable);
+  // The batcher of the camera passes; none when its programs cannot be built.
+  void BuildQuadBatch();
+  void DrawOneByOne(Camera* camera, Space* space, const RenderList& drawables);
+  void DrawBatched(Camera* camera, Space* space, const RenderList& drawables);
+  std::unique_ptr<QuadBatch> quadBatch;
   // Counts removals, so a pass over a copied list can tell whether an entry left meanwhile.
   unsigned removals = 0;
   static Space* FirstSpace();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "Engine/Graphics/DrawStats.h"
 #include "Engine/Graphics/GL.h"
 
 namespace ZEK {
@@ -73,8 +74,14 @@ void Model::Draw(int first, int last) {
   GLenum mode = primitive == kLines ? GL_LINES : GL_TRIANGLES;
   if (primitive == kLines || primitive == kTriangles) {
     glDrawElementsBaseVertex(mode, n, GL_UNSIGNED_SHORT, nullptr, first);
+    ++GetDrawStats().drawCalls;
   }
   CheckGLError(__FILE__, __LINE__);
+}
+
+DrawStats& GetDrawStats() {
+  static DrawStats stats;
+  return stats;
 }
 
 void AppendUnitQuad(Model& model) {

@@ -12,6 +12,7 @@
 #include "Engine/Graphics/GL.h"
 #include "Engine/Graphics/Importers/GraphicsImporters.h"
 #include "Engine/Graphics/Model.h"
+#include "Engine/Graphics/QuadBatch.h"
 #include "Engine/Graphics/ShaderProgram.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Graphics/TileMapSystem.h"
@@ -265,13 +266,26 @@ void ParticleSystem::DrawParticle(const Particle& particle, const float ownerPla
   model->Get()->Draw(-1, -1);
 }
 
-void ParticleSystem::Render(Camera* camera) {
-  if (!owner || !owner->IsEnabled() || !camera || !transform || !shaderProgram || !GLReady()) return;
+ShaderProgram* ParticleSystem::DrawingProgram() {
+  if (!owner || !owner->IsEnabled() || !transform || !shaderProgram || !GLReady()) return nullptr;
   ShaderProgram* program = shaderProgram->Get();
   model = ResourceManager::Get()->GetResource<Model>(kQuadModel);
-  if (!program || !model || !model->Get()) return;
+  return program && model && model->Get() ? program : nullptr;
+}
+
+void ParticleSystem::OwnerPlace(float place[4]) const {
   const TransformRecord& world = transform->world;
-  const float ownerPlace[4] = {world.position.x, world.position.y, world.translation.z, world.rotation};
+  place[0] = world.position.x;
+  place[1] = world.position.y;
+  place[2] = world.translation.z;
+  place[3] = world.rotation;
+}
+
+void ParticleSystem::Render(Camera* camera) {
+  ShaderProgram* program = camera ? DrawingProgram() : nullptr;
+  if (!program) return;
+  float ownerPlace[4];
+  OwnerPlace(ownerPlace);
   glUseProgram(program->program);
   const Matrix4 viewProj = camera->GetViewProj();
   program->SetUniformMat4("mtxViewProj", viewProj.Data());
@@ -293,6 +307,41 @@ void ParticleSystem::Render(Camera* camera) {
   if (UsesTextures) glBindTexture(GL_TEXTURE_2D, 0);
   glUseProgram(0);
   CheckGLError(__FILE__, __LINE__);
+}
+
+void ParticleSystem::Submit(QuadBatch& batch, Camera* camera) {
+  ShaderProgram* program = camera ? DrawingProgram() : nullptr;
+  if (!program) return;
+  QuadState state;
+  const bool twin = batch.ShadingFor(program, state.shading) && batch.IsQuadModel(model);
+  // A program that does not match the particles' kind reads uniforms only a draw of its own sets.
+  if (!twin || (state.shading == QuadShading::Textured) != UsesTextures) {
+    batch.DrawAlone(*this, camera);
+    return;
+  }
+  if (UsesTextures) {
+    const Texture* held = texture ? texture->Get() : nullptr;
+    state.texture = held ? held->glTexture : 0;
+  }
+  const BlendState normal = BlendState::Normal(batch.InheritedBlend());
+  const BlendState additive = BlendState::Additive(batch.InheritedBlend());
+  float ownerPlace[4];
+  OwnerPlace(ownerPlace);
+  for (const Particle& particle : pool) {
+    if (!particle.active) continue;
+    float color[4];
+    float size = 0.0f;
+    ParticleLook(particle, color, size);
+    state.blend = particle.additive ? additive : normal;
+    batch.Add(state, Quad(ParticleMatrix(ownerPlace, particle, size), color));
+  }
+}
+
+float ParticleSystem::DrawDepth(const QuadBatch& batch) const {
+  QuadShading shading = QuadShading::Flat;
+  ShaderProgram* program = shaderProgram ? shaderProgram->Peek() : nullptr;
+  if (!transform || !batch.ShadingFor(program, shading)) return -INFINITY;
+  return transform->world.translation.z;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,9 +1,10 @@
 #pragma once
 // ParticleSystem keeps a fixed pool of quad particles in its object's local
-// frame and draws the live ones, one draw each, with normal or additive
-// blending. The pool is sized by LoadResources and recycled in place, so
-// emission and motion allocate nothing. Emission and motion are not the
-// component's own: EmitParticles and UpdateParticleSystems walk ParticleList,
+// frame and draws the live ones with normal or additive blending, one draw
+// each (Render) or as quads of a camera pass's batch (Submit, one draw per
+// run of one blending). The pool is sized by LoadResources and recycled in
+// place, so emission and motion allocate nothing. Emission and motion are not
+// the component's own: EmitParticles and UpdateParticleSystems walk ParticleList,
 // the process-wide list of started systems (not owning them), which a system
 // joins once in Start and leaves in its destructor. The program, model and
 // texture belong to the ResourceManager; without LoadResources the system has
@@ -53,6 +54,8 @@ class ParticleSystem : public Renderable {
   void Start() override;
   void Inspect() override;
   void Render(Camera* camera) override;
+  void Submit(QuadBatch& batch, Camera* camera) override;
+  float DrawDepth(const QuadBatch& batch) const override;
 
   // Sizes the pool to ParticleNumb, takes the model and program, finds the owner's transform.
   void LoadResources();
@@ -79,6 +82,10 @@ class ParticleSystem : public Renderable {
 
  private:
   void DrawParticle(const Particle& particle, const float owner[4], ShaderProgram* program);
+  // The program and model Render draws with (taking the model again); false when it draws nothing.
+  ShaderProgram* DrawingProgram();
+  // The owner's world x, y, z and rotation, which every particle's matrix starts from.
+  void OwnerPlace(float place[4]) const;
   void InspectTexture();
 };
 

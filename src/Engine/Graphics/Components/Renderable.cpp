@@ -3,12 +3,15 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
+#include <typeinfo>
 
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/GL.h"
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Graphics/Importers/GraphicsImporters.h"
 #include "Engine/Graphics/Model.h"
+#include "Engine/Graphics/QuadBatch.h"
 #include "Engine/Graphics/ShaderProgram.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Json.h"
@@ -113,6 +116,60 @@ void Renderable::Render(Camera* camera) {
     glUseProgram(0);
   }
   if (texture) glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+bool Renderable::IsPlainSprite() const { return typeid(*this) == typeid(Renderable); }
+
+namespace {
+
+// GameObject::GetComponent<TransformComp> by exact type rather than by name: once per
+// sprite per pass, where the name comparisons add up.
+const TransformComp* TransformOf(const GameObject& object) {
+  for (const IComp* component : object.components)
+    if (typeid(*component) == typeid(TransformComp)) return static_cast<const TransformComp*>(component);
+  return nullptr;
+}
+
+}  // namespace
+
+bool Renderable::SpriteQuad(const QuadBatch& batch, const TransformComp& transform, QuadState& state, Quad& quad) {
+  ShaderProgram* program = shaderProgram ? shaderProgram->Get() : nullptr;
+  // Without a texture resource the sprite samples whatever is bound; only its own draw knows that.
+  if (!IsPlainSprite() || !texture || !batch.IsQuadModel(model) || !batch.ShadingFor(program, state.shading) ||
+      state.shading != QuadShading::Textured)
+    return false;
+  const Texture* held = texture->Get();
+  state.texture = held ? held->glTexture : 0;
+  state.wrap = state.texture == 0 ? TextureWrap::Inherit : texLoop ? TextureWrap::Repeat : TextureWrap::Clamp;
+  state.blend = batch.InheritedBlend();
+  quad = Quad(transform.GetModelMatrix(), tint);
+  quad.texTransform[0] = texTranslate.x;
+  quad.texTransform[1] = texTranslate.y;
+  quad.texTransform[2] = texScale.x;
+  quad.texTransform[3] = texScale.y;
+  quad.inverse = IsInverted ? 1.0f : 0.0f;
+  return true;
+}
+
+void Renderable::Submit(QuadBatch& batch, Camera* camera) {
+  // The cases in which Render draws nothing at all.
+  if (!Visible || !model || !camera || !model->Get() || !owner) return;
+  const TransformComp* transform = TransformOf(*owner);
+  if (!transform) return;
+  QuadState state;
+  Quad quad;
+  if (SpriteQuad(batch, *transform, state, quad))
+    batch.Add(state, quad);
+  else
+    batch.DrawAlone(*this, camera);
+}
+
+float Renderable::DrawDepth(const QuadBatch& batch) const {
+  const TransformComp* transform = owner ? owner->GetComponent<TransformComp>() : nullptr;
+  QuadShading shading = QuadShading::Flat;
+  ShaderProgram* program = shaderProgram ? shaderProgram->Peek() : nullptr;
+  if (!IsPlainSprite() || !transform || !batch.ShadingFor(program, shading)) return -INFINITY;
+  return transform->world.translation.z;
 }
 
 void Renderable::Inspect() {

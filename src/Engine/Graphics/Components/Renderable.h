@@ -7,6 +7,8 @@
 // space; Shutdown and the destructor leave every render list by identity, so
 // no list keeps a dangling entry. Render draws nothing when hidden, without a
 // model, program or transform; an empty texture draws the quad untextured.
+// Submit hands the drawable to a camera pass's QuadBatch: as quads when it is
+// made of them, else to be drawn by itself in its place.
 #include <string>
 
 #include "Engine/Math/Vector2.h"
@@ -16,8 +18,12 @@ namespace ZEK {
 
 class Camera;
 class Model;
+class QuadBatch;
+struct Quad;
+struct QuadState;
 class ShaderProgram;
 class Texture;
+class TransformComp;
 template <class T>
 class TResource;
 
@@ -40,6 +46,10 @@ class Renderable : public IComp {
 
   virtual void Render(Camera* camera);
   virtual bool IsVisible() const { return Visible; }
+  // Gives the pass this drawable's quads, or has it drawn by itself; the pixels of Render.
+  virtual void Submit(QuadBatch& batch, Camera* camera);
+  // The lowest world z the drawable draws at in the pass; -infinity when that is not known.
+  virtual float DrawDepth(const QuadBatch& batch) const;
 
   // Replaces only the name; the caller fetches the texture resource itself.
   void SetTextureName(const std::string& textureName) { this->textureName = textureName; }
@@ -59,6 +69,11 @@ class Renderable : public IComp {
  protected:
   // Binds the texture with this drawable's wrap mode; false when there is none to bind.
   bool BindTexture();
+
+ private:
+  // The sprite as one quad of the pass; false when it must be drawn by itself.
+  bool SpriteQuad(const QuadBatch& batch, const TransformComp& transform, QuadState& state, Quad& quad);
+  bool IsPlainSprite() const;
 };
 
 }  // namespace ZEK

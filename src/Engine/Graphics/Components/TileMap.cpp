@@ -263,8 +263,7 @@ void TileMap::EditWithMouse(Camera* editorCamera) {
 // Drawing
 // ---------------------------------------------------------------------------
 
-void TileMap::DrawCell(int row, int column, int orientation, TResource<Texture>* image, float cornerX, float cornerY,
-                       float z) {
+Matrix4 TileMap::CellMatrix(int row, int column, int orientation, float cornerX, float cornerY, float z) const {
   const float w = static_cast<float>(cellWidth), h = static_cast<float>(cellHeight);
   const float angle = static_cast<float>(orientation) * kDegreesToRadians;
   const float c = std::cos(angle), s = std::sin(angle);
@@ -279,6 +278,12 @@ void TileMap::DrawCell(int row, int column, int orientation, TResource<Texture>*
   m(1, 3) = cornerY + static_cast<float>(row) * h + h / 2;
   m(2, 3) = z;
   m(3, 3) = 1.0f;
+  return m;
+}
+
+void TileMap::DrawCell(int row, int column, int orientation, TResource<Texture>* image, float cornerX, float cornerY,
+                       float z) {
+  const Matrix4 m = CellMatrix(row, column, orientation, cornerX, cornerY, z);
   ShaderProgram* program = shaderProgram->Get();
   program->SetUniformMat4("mtxModel", m.Data());
   // An image that is not loaded binds nothing: the cell shows black.
@@ -286,6 +291,17 @@ void TileMap::DrawCell(int row, int column, int orientation, TResource<Texture>*
   glBindTexture(GL_TEXTURE_2D, held ? held->glTexture : 0);
   program->SetUniformInt("myTexture", 0);
   model->Get()->Draw(-1, -1);
+}
+
+void TileMap::QueueGridLines(const CellRange& range, float cornerX, float cornerY) const {
+  const float grey = 0.5f;
+  for (int row = range.firstRow; row < range.endRow; ++row)
+    for (int column = range.firstColumn; column < range.endColumn; ++column) {
+      const float x = cornerX + static_cast<float>(column * static_cast<int>(cellWidth));
+      const float y = cornerY + static_cast<float>(row * static_cast<int>(cellHeight));
+      DrawLine(x, cornerY, x, cornerY + static_cast<float>(Height), grey, grey, grey, 1);
+      DrawLine(cornerX, y, cornerX + static_cast<float>(Width), y, grey, grey, grey, 1);
+    }
 }
 
 void TileMap::Render(Camera* camera) {
@@ -304,38 +320,111 @@ void TileMap::Render(Camera* camera) {
     const Matrix4 viewProj = camera->GetViewProj();
     program->SetUniformMat4("mtxViewProj", viewProj.Data());
   }
-  const float grey = 0.5f;
-  for (int row = range.firstRow; row < range.endRow; ++row)
+  if (!playing && ShowGrid) QueueGridLines(range, cornerX, cornerY);
+  for (int row = range.firstRow; draw && row < range.endRow; ++row)
     for (int column = range.firstColumn; column < range.endColumn; ++column) {
-      if (!playing && ShowGrid) {
-        const float x = cornerX + static_cast<float>(column * static_cast<int>(cellWidth));
-        const float y = cornerY + static_cast<float>(row * static_cast<int>(cellHeight));
-        DrawLine(x, cornerY, x, cornerY + static_cast<float>(Height), grey, grey, grey, 1);
-        DrawLine(cornerX, y, cornerX + static_cast<float>(Width), y, grey, grey, grey, 1);
-      }
       const Tile* tile = At(row, column);
-      if (draw && tile && tile->ID != 0) DrawCell(row, column, tile->Orientation, tile->texture, cornerX, cornerY, z);
+      if (tile && tile->ID != 0) DrawCell(row, column, tile->Orientation, tile->texture, cornerX, cornerY, z);
     }
-  const GameEditor* editor = GameEditor::Peek();
-  if (draw && !playing && !painting && ShowTilePreview && editor && editor->selection == owner)
-    DrawBrushPreview(camera);
+  if (draw && ShowsPreview()) DrawBrushPreview(camera);
   if (draw) {
     glBindTexture(GL_TEXTURE_2D, 0);
     glUseProgram(0);
   }
 }
 
-void TileMap::DrawBrushPreview(Camera* camera) {
-  if (!camera || !GLReady() || !shaderProgram || !shaderProgram->Get() || !model || !model->Get()) return;
+bool TileMap::ShowsPreview() const {
+  const GameEditor* editor = GameEditor::Peek();
+  return !EditorPlaying() && !painting && ShowTilePreview && editor && editor->selection == owner;
+}
+
+bool TileMap::CursorCell(Camera* camera, int& row, int& column) const {
   const Input* input = Input::Get();
   const Vector2 world = camera->ScreenToWorld({input->cursorX, input->cursorY});
+  return CellAt(world.x, world.y, row, column);
+}
+
+void TileMap::DrawBrushPreview(Camera* camera) {
+  if (!camera || !GLReady() || !shaderProgram || !shaderProgram->Get() || !model || !model->Get()) return;
   int row = -1, column = -1;
   float cornerX = 0, cornerY = 0;
-  if (!CellAt(world.x, world.y, row, column) || !Corner(cornerX, cornerY)) return;
+  if (!CursorCell(camera, row, column) || !Corner(cornerX, cornerY)) return;
   const float halfWhite[4] = {1, 1, 1, 0.5f};
   shaderProgram->Get()->SetUniformVec4("tint", halfWhite);
   const float z = owner->GetComponent<TransformComp>()->world.translation.z;
   DrawCell(row, column, brushRotation, brushTexture, cornerX, cornerY, z);
+}
+
+CellRange TileMap::CellsInView(const CellRange& range, const QuadBatch& batch, float cornerX, float cornerY) const {
+  float view[4];
+  if (!batch.ViewBounds(view)) return range;
+  // One cell of margin on every side: the per-quad test decides at the edge.
+  const auto span = [](float low, float high, float corner, unsigned cell, int& first, int& end) {
+    const double from = std::floor((static_cast<double>(low) - corner) / cell) - 1;
+    const double to = std::floor((static_cast<double>(high) - corner) / cell) + 2;
+    first = std::max(first, static_cast<int>(std::clamp(from, -1.0, 1e9)));
+    end = std::min(end, static_cast<int>(std::clamp(to, -1.0, 1e9)));
+  };
+  CellRange seen = range;
+  span(view[0], view[2], cornerX, cellWidth, seen.firstColumn, seen.endColumn);
+  span(view[1], view[3], cornerY, cellHeight, seen.firstRow, seen.endRow);
+  return seen;
+}
+
+void TileMap::SubmitCells(QuadBatch& batch, const CellRange& range, float cornerX, float cornerY, float z) {
+  // Each cell tagged with the position of its image among those seen, then drawn image by image.
+  cellImages.clear();
+  cellQuads.clear();
+  for (int row = range.firstRow; row < range.endRow; ++row)
+    for (int column = range.firstColumn; column < range.endColumn; ++column) {
+      const Tile* tile = At(row, column);
+      if (!tile || tile->ID == 0) continue;
+      const Texture* held = Held(tile->texture);
+      const unsigned image = held ? held->glTexture : 0;
+      auto seen = std::find(cellImages.begin(), cellImages.end(), image);
+      if (seen == cellImages.end()) seen = cellImages.insert(cellImages.end(), image);
+      cellQuads.emplace_back(static_cast<unsigned>(seen - cellImages.begin()),
+                             Quad(CellMatrix(row, column, tile->Orientation, cornerX, cornerY, z), tint));
+    }
+  std::stable_sort(cellQuads.begin(), cellQuads.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QuadState state;
+  state.blend = batch.InheritedBlend();
+  for (const auto& [image, quad] : cellQuads) {
+    state.texture = cellImages[image];
+    batch.Add(state, quad);
+  }
+}
+
+void TileMap::Submit(QuadBatch& batch, Camera* camera) {
+  if (!Visible || !camera) return;
+  float cornerX = 0, cornerY = 0;
+  QuadState state;
+  ShaderProgram* program = shaderProgram ? shaderProgram->Get() : nullptr;
+  const bool twin = batch.ShadingFor(program, state.shading) && state.shading == QuadShading::Textured;
+  if (!Corner(cornerX, cornerY) || !twin || !batch.IsQuadModel(model) || !model->Get()) {
+    batch.DrawAlone(*this, camera);
+    return;
+  }
+  const bool playing = EditorPlaying();
+  const CellRange range = VisibleCells(*camera, playing);
+  const float z = owner->GetComponent<TransformComp>()->world.translation.z;
+  if (!playing && ShowGrid) QueueGridLines(range, cornerX, cornerY);
+  SubmitCells(batch, CellsInView(range, batch, cornerX, cornerY), cornerX, cornerY, z);
+  int row = -1, column = -1;
+  if (!ShowsPreview() || !CursorCell(camera, row, column)) return;
+  const float halfWhite[4] = {1, 1, 1, 0.5f};
+  const Texture* held = Held(brushTexture);
+  state.texture = held ? held->glTexture : 0;
+  state.blend = batch.InheritedBlend();
+  batch.Add(state, Quad(CellMatrix(row, column, brushRotation, cornerX, cornerY, z), halfWhite));
+}
+
+float TileMap::DrawDepth(const QuadBatch& batch) const {
+  const TransformComp* transform = owner ? owner->GetComponent<TransformComp>() : nullptr;
+  QuadShading shading = QuadShading::Flat;
+  ShaderProgram* program = shaderProgram ? shaderProgram->Peek() : nullptr;
+  if (!transform || !batch.ShadingFor(program, shading)) return -INFINITY;
+  return transform->world.translation.z;
 }
 
 // ---------------------------------------------------------------------------

@@ -4,7 +4,10 @@
 // 100 / 3 gives 33). Row 0 is at the bottom, column 0 at the left. Each
 // painted cell shows one image turned by a multiple of 90 degrees. In the
 // editor the level designer paints with the mouse (EditWithMouse); in play
-// only the cells in the camera's view are drawn. Textures, program and model
+// only the cells in the camera's view are drawn. Render draws each cell by
+// itself; Submit gives a pass's batch the cells in view grouped by image (the
+// cells cover disjoint pixels at one depth, so their order cannot show), one
+// draw per image. Textures, program and model
 // belong to the ResourceManager. The map joins TileMapSystem and the first
 // space's render list once in Start and leaves them when shut down and
 // destroyed. A grid that cannot be laid out (fewer than one row or column, a
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "Engine/Graphics/Components/Renderable.h"
+#include "Engine/Graphics/QuadBatch.h"
 #include "Engine/Json.h"
 
 namespace ZEK {
@@ -54,6 +58,8 @@ class TileMap : public Renderable {
   void Start() override;
   void Inspect() override;
   void Render(Camera* camera) override;
+  void Submit(QuadBatch& batch, Camera* camera) override;
+  float DrawDepth(const QuadBatch& batch) const override;
 
   // Paints, erases, picks and turns the brush under the cursor; nothing while playing.
   void EditWithMouse(Camera* editorCamera);
@@ -89,12 +95,25 @@ class TileMap : public Renderable {
   void TakeResources();
   bool HasGrid() const { return cellWidth > 0 && cellHeight > 0 && !grid.empty(); }
   void DrawCell(int row, int column, int orientation, TResource<Texture>* image, float cornerX, float cornerY, float z);
+  // T(cell centre, z) * S(cell size) * Rz(orientation).
+  Matrix4 CellMatrix(int row, int column, int orientation, float cornerX, float cornerY, float z) const;
+  // Two grey lines per cell of the range, as the editor's grid shows them.
+  void QueueGridLines(const CellRange& range, float cornerX, float cornerY) const;
+  // Whether the editor shows the brush under the cursor, and the cell under the cursor.
+  bool ShowsPreview() const;
+  bool CursorCell(Camera* camera, int& row, int& column) const;
+  // The part of a range the batch's view can reach.
+  CellRange CellsInView(const CellRange& range, const QuadBatch& batch, float cornerX, float cornerY) const;
+  void SubmitCells(QuadBatch& batch, const CellRange& range, float cornerX, float cornerY, float z);
   void InspectImages();
 
   // Set once FromJson or SetGrid has laid out the grid, so Start keeps it.
   bool gridBuilt = false;
   // The entry of a refused map, written back as it was read.
   json refused;
+  // Scratch of SubmitCells, kept to spare an allocation per frame.
+  std::vector<unsigned> cellImages;
+  std::vector<std::pair<unsigned, Quad>> cellQuads;
 };
 
 }  // namespace ZEK

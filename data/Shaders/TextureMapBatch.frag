@@ -1,0 +1,15 @@
+#version 330 core
+// TextureMap.frag with the tint and the inversion of each quad of a batch.
+// Keep the two in step.
+in vec3 vTexCoordInverse;
+flat in vec4 vTint;
+
+uniform sampler2D myTexture;
+
+out vec4 fragColor;
+
+void main() {
+  vec4 texel = texture(myTexture, vTexCoordInverse.xy) * vTint;
+  if (vTexCoordInverse.z > 0.5) texel.rgb = vec3(1.0) - texel.rgb;
+  fragColor = texel;
+}
