@@ -10,10 +10,9 @@
 //
 // Update ticks the behaviour machine (states below; the FuriesAnimController
 // reads its id) and then the movement machine while the component is active.
-// Its alert sprite is an object of the first space, not a child; the rest is
-// RoomEnemy's. JSON: the IBase keys and the twenty-one keys from "AttackDist"
-// to "KnockbackDistanceY" ("changeDirCounter" an integer); a key that is
-// missing keeps its value.
+// Its alert sprite is a child of its object, so it goes with the fury; the
+// feathers it throws are objects of their own. The rest is RoomEnemy's. JSON: the IBase keys and the twenty-one keys
+// from "AttackDist" to "KnockbackDistanceY" ("changeDirCounter" an integer); a key that is missing keeps its value.
 #include "Engine/Logic/StateMachine.h"
 #include "Game/Enemies/RoomEnemy.h"
 
@@ -65,4 +64,36 @@ class FuriesBehavior : public RoomEnemy {
   float DetectTime = 1.0f;        // alert time before the permission is asked for
   float WaitTime = 1.0f;
   float AttackTime = 1.0f;
+
+ protected:
+  void RequestState(int id) override { machine.ChangeState(id); }
+  void RequestMovement(int id) override { movementMachine.ChangeState(id); }
+  int HitState() const override { return kHit; }
+  void EnterHit() override;
+
+ private:
+  void BuildMachines();
+  void Steering();
+  void Stop();
+  bool SeesPlayer() const { return PlayerDistance() < DetectDist; }
+  void EnterPause();
+  void Pause();
+  void EnterHop();
+  void Hop();
+  void EnterAlert();
+  void Alert();
+  void ExitAlert();
+  void EnterApproach();
+  void Approach();
+  void EnterWait();
+  void Wait();
+  void EnterAttack();
+  void Attack();
+  void ExitAttack();
+  void ThrowFeather();
+  void Hit();
+  void ExitHit();
+  void EnterDeath();
+  void Death();
+  void ExitDeath();
 };

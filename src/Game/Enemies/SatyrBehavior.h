@@ -9,13 +9,17 @@
 // ("SatyrCol") touches the player while it lives.
 //
 // Update ticks the behaviour machine (states below; the SatyrAnimController
-// reads its id) and then the movement machine every frame, also while the
-// component is inactive. The rest is RoomEnemy's. JSON: the IBase keys,
-// "DashVelocity" and "Damage" (read when present), "DashDist" and
-// "RechargeTimer" (written only).
+// reads its id) and then the movement machine while the component is active
+// and the game runs. The roll is swept against the walls, props, doors,
+// breakables and the player ahead of it, so no speed carries it through one.
+// The rolling loop's voice is the satyr's own: it is stopped when the roll
+// ends (however it ends) and when the satyr goes away. The rest is
+// RoomEnemy's. JSON: the IBase keys, "DashVelocity" and "Damage" (read when
+// present), "DashDist" and "RechargeTimer" (written only).
 #include "Engine/Logic/StateMachine.h"
 #include "Engine/Math/Vector3.h"
 #include "Game/Enemies/RoomEnemy.h"
+#include "Platform/Audio/AudioTypes.h"
 
 class SatyrBehavior : public RoomEnemy {
   ZEK_TYPE(SatyrBehavior, ZEK::Behavior)
@@ -35,6 +39,7 @@ class SatyrBehavior : public RoomEnemy {
   enum Movement { kSteer = 0, kHold = 1, kArrived = 2 };
 
   SatyrBehavior();
+  ~SatyrBehavior() override;
 
   void ToJson(ZEK::json& out) const override;
   void FromJson(const ZEK::json& in) override;
@@ -44,6 +49,10 @@ class SatyrBehavior : public RoomEnemy {
   void OnLevelStart() override;
   // Hits ("arrow", "Attack", a shield-charging "Player") and the bounces that end a roll.
   void OnCollisionStarted(ZEK::OnCollisionStartedEvent* event) override;
+  // Stops the rolling loop.
+  void Shutdown() override;
+  // The rolling loop's voice while it is still the satyr's; null otherwise.
+  ZEK::AudioVoice* RollingVoice() const;
 
   ZEK::StateMachine<SatyrBehavior> machine;  // the behaviour states
   ZEK::StateMachine<SatyrBehavior> movementMachine;
@@ -58,4 +67,39 @@ class SatyrBehavior : public RoomEnemy {
   float wanderSpeed = 50.0f;
   float approachSpeed = 150.0f;
   bool bounced = false;  // the last contact was with a wall, prop, door, breakable or the player
+
+ protected:
+  void RequestState(int id) override { machine.ChangeState(id); }
+  void RequestMovement(int id) override { movementMachine.ChangeState(id); }
+  int HitState() const override { return kHit; }
+  void EnterHit() override;
+
+ private:
+  void BuildMachines();
+  void Steering();
+  void Idle();
+  void Hit();
+  void ExitHit();
+  void EnterWander();
+  void Wander();
+  void Decide();
+  void EnterApproach();
+  void Approach();
+  void ExitApproach();
+  void EnterLaugh();
+  void Laugh();
+  void EnterRoll();
+  void Roll();
+  void ExitRoll();
+  void EnterRecover();
+  void Recover();
+  void EnterDeath();
+  void Death();
+  void ExitDeath();
+  // Shortens this frame's roll to the first blocking collider ahead of it.
+  void SweepRoll();
+  void StopRollingVoice();
+
+  ZEK::AudioVoice* rollingVoice = nullptr;
+  ZEK::Audio::VoiceHandle rollingChannel;  // the channel of the rolling loop's play
 };
