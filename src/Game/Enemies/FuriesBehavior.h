@@ -66,7 +66,9 @@ class FuriesBehavior : public RoomEnemy {
   float AttackTime = 1.0f;
 
  protected:
-  void RequestState(int id) override { machine.ChangeState(id); }
+  void RequestState(int id) override {
+    if (!HitHolds(id, machine.CurrentId())) machine.ChangeState(id);
+  }
   void RequestMovement(int id) override { movementMachine.ChangeState(id); }
   int HitState() const override { return kHit; }
   void EnterHit() override;

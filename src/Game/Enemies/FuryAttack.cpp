@@ -41,7 +41,9 @@ void furyAttack::OnLevelStart() {
   if (!target || !transform) return;
   const ZEK::Vector2 d = target->world.position - transform->world.position;
   const float length = d.Length();
-  if (std::fabs(length) >= 1e-5f) direction = d * (1.0f / length);
+  if (std::fabs(length) < 1e-5f) return;
+  direction = d * (1.0f / length);
+  transform->SetRotation(std::atan2(direction.y, direction.x));  // the picture points along its flight
 }
 
 void furyAttack::Update() {

@@ -79,7 +79,8 @@ class RoomEnemy : public ZEK::Behavior {
  protected:
   RoomEnemy(float startHealth, float damage) : health(startHealth), Damage(damage) {}
 
-  // The enemy's own machines, so the shared steps can drive them.
+  // The enemy's own machines, so the shared steps can drive them. A requested state waits
+  // behind a hit that has not been taken yet (HitHolds).
   virtual void RequestState(int id) = 0;
   virtual void RequestMovement(int id) = 0;
   // The id of the enemy's hit state, and its enter (also run again for a further hit).
@@ -134,6 +135,11 @@ class RoomEnemy : public ZEK::Behavior {
   bool IsOwn(const ZEK::OnCollisionStartedEvent& event) const;
   // Flags a hit for the hit state and requests it, with the camera shake when asked.
   void FlagHit(bool shake);
+  // A hit arrived outside the hit state: until the hit state takes it, no other state may be
+  // requested, so the next frame's state update cannot drop it.
+  bool HitHolds(int requested, int current) const {
+    return hitPending && requested != HitState() && current != HitState();
+  }
   // Knockback 400 in the player's facing (the vertical one negated when it faces left).
   void KnockAway();
   void Shake();

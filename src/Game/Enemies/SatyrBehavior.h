@@ -69,7 +69,9 @@ class SatyrBehavior : public RoomEnemy {
   bool bounced = false;  // the last contact was with a wall, prop, door, breakable or the player
 
  protected:
-  void RequestState(int id) override { machine.ChangeState(id); }
+  void RequestState(int id) override {
+    if (!HitHolds(id, machine.CurrentId())) machine.ChangeState(id);
+  }
   void RequestMovement(int id) override { movementMachine.ChangeState(id); }
   int HitState() const override { return kHit; }
   void EnterHit() override;

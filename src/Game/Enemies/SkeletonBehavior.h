@@ -76,7 +76,9 @@ class SkeletonBehavior : public RoomEnemy {
   ZEK::Vector2 chosenSlot;                 // the melee position taken in the follow state
 
  protected:
-  void RequestState(int id) override { machine.ChangeState(id); }
+  void RequestState(int id) override {
+    if (!HitHolds(id, machine.CurrentId())) machine.ChangeState(id);
+  }
   void RequestMovement(int id) override { movementMachine.ChangeState(id); }
   int HitState() const override { return kHit; }
   void EnterHit() override;

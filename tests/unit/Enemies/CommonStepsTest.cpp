@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "EnemyFixture.h"
+#include "Engine/Audio/AudioManager.h"
 #include "Engine/Editor/GameEditor.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/ObjectHandle.h"
@@ -162,6 +163,41 @@ TYPED_TEST(CommonSteps, NothingTicksWhileTheGameIsPaused) {
   ZEK::GameEditor::Get()->paused = false;
   this->RunFrames(60);
   EXPECT_NE(enemy->machine.CurrentId(), TypeParam::kHit);
+}
+
+// An enemy made during play (its emitter never had a level start) is heard from where it stands,
+// relative to the player: right of the player, its death cry leans right.
+template <class T>
+class HeardFrom : public CommonSteps<T> {};
+using Heard = testing::Types<SkeletonBehavior, SatyrBehavior, RangedCyclopsBehavior>;
+TYPED_TEST_SUITE(HeardFrom, Heard);
+
+template <class T>
+const char* DeathCry();
+template <>
+const char* DeathCry<SkeletonBehavior>() {
+  return ".\\data\\Sounds\\Skeleton_Bodyfall2.mp3";
+}
+template <>
+const char* DeathCry<SatyrBehavior>() {
+  return ".\\data\\Sounds\\Troll01_Death3.mp3";
+}
+template <>
+const char* DeathCry<RangedCyclopsBehavior>() {
+  return ".\\data\\Sounds\\SmallCreature1_Death1.mp3";
+}
+
+TYPED_TEST(HeardFrom, AnEnemyMadeDuringPlayIsHeardFromWhereItStands) {
+  this->MakeSoundsPlay({DeathCry<TypeParam>()});
+  TypeParam* enemy = this->Enemy();
+  enemy->health = 1.0f;
+  this->HitWith(enemy->owner, "arrow");
+  this->RunFrames(2);
+  ASSERT_TRUE(enemy->dead);
+  std::vector<float> out(2);
+  ZEK::AudioManager::Get()->system->Render(out.data(), 1);
+  EXPECT_GT(out[1], 0.0f);
+  EXPECT_LT(out[0], out[1] * 0.1f) << "from the right, where it fell";
 }
 
 using DamageScaling = EnemyFixture;

@@ -83,6 +83,7 @@ void ListCurrencyPickup() {
 
 void EnemyFixture::SetUp() {
   GameFixture::SetUp();
+  ZEK::RegisterCreators();  // archetypes name their components by type
   WriteTestFigure();
   ZEK::RegisterAssetImporters();
   ZEK::ResourceManager::Get()->Load((ZEK::SkeletonAnimComp::kDescriptorFolder + std::string(kEnemyTestFigure)).c_str(),
@@ -129,15 +130,11 @@ PlayerController* EnemyFixture::PlacePlayer(const ZEK::Vector3& at, ZEK::GameObj
   return player;
 }
 
-void EnemyFixture::AddEnemyParts(ZEK::GameObject* object, const char* collisionId) {
-  AddBody(object);
-  AddCollider(object, collisionId);
-  Add<Emitter>(object)->SetName("Emitter");
-  auto* figure = object->AddComponent<ZEK::SkeletonAnimComp>();
+void EnemyFixture::ShowTestFigure(ZEK::GameObject* object) {
+  auto* figure = object->GetComponent<ZEK::SkeletonAnimComp>();
+  if (!figure) return;
   figure->SkelAnimName = kEnemyTestFigure;
-  figure->Initialize();
   figure->Start();
-  Add<ZEK::SkeletonRenderable>(object);
 }
 
 void EnemyFixture::HitWith(ZEK::GameObject* enemy, const std::string& collisionId) {

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Archetypes/ArchetypeManager.h"
 #include "Engine/Scene/GameObject.h"
-#include "Game/Enemies/FuriesBehavior.h"
-#include "Game/Enemies/RangedCyclopsBehavior.h"
-#include "Game/Enemies/SatyrBehavior.h"
-#include "Game/Enemies/SkeletonBehavior.h"
+#include "Game/Enemies/CyclopsAnimController.h"
+#include "Game/Enemies/FuriesAnimController.h"
+#include "Game/Enemies/SatyrAnimController.h"
+#include "Game/Enemies/SkeletonAnimController.h"
 #include "GameFixture.h"
 
 class EnemyDirector;
@@ -25,32 +26,28 @@ class DefaultRooms;
 
 namespace GameTest {
 
-// Each kind's object name, body collider and size, as its archetype has them.
+// Each kind's archetype and animation controller.
 template <class T>
 struct EnemyKind;
 template <>
 struct EnemyKind<SkeletonBehavior> {
+  using Controller = SkeletonAnimController;
   static constexpr const char* name = "Skeleton";
-  static constexpr const char* collider = "SkeletonCol";
-  static constexpr float scale = 170.0f;
 };
 template <>
 struct EnemyKind<SatyrBehavior> {
+  using Controller = SatyrAnimController;
   static constexpr const char* name = "Satyr";
-  static constexpr const char* collider = "SatyrCol";
-  static constexpr float scale = 150.0f;
 };
 template <>
 struct EnemyKind<RangedCyclopsBehavior> {
+  using Controller = CyclopsAnimController;
   static constexpr const char* name = "RangedCyclops";
-  static constexpr const char* collider = "RangedCyclops";
-  static constexpr float scale = 240.0f;
 };
 template <>
 struct EnemyKind<FuriesBehavior> {
+  using Controller = FuriesAnimController;
   static constexpr const char* name = "Fury";
-  static constexpr const char* collider = "Fury";
-  static constexpr float scale = 160.0f;
 };
 
 class EnemyFixture : public GameFixture {
@@ -66,8 +63,8 @@ class EnemyFixture : public GameFixture {
   // The player at a position, standing in room (its current room), its weapons made; and
   // "camera1" with a CameraController.
   PlayerController* PlacePlayer(const ZEK::Vector3& at, ZEK::GameObject* room = nullptr);
-  // An enemy of kind T at a position: transform (uniform scale), body, collider, emitter,
-  // Spine figure and drawing, T; its level start is run when start is set.
+  // An enemy of kind T made from its committed archetype at a position, showing the test
+  // figure; its level start is run when start is set.
   template <class T>
   T* MakeEnemy(const ZEK::Vector3& at, bool start = true);
 
@@ -87,7 +84,7 @@ class EnemyFixture : public GameFixture {
   PlayerController* player = nullptr;
 
  private:
-  void AddEnemyParts(ZEK::GameObject* object, const char* collisionId);
+  static void ShowTestFigure(ZEK::GameObject* object);
   std::vector<std::string> soundKeys;
   bool audioStarted = false;
 };
@@ -98,9 +95,12 @@ constexpr const char* kEnemyTestFigure = "EnemyTest.anim";
 template <class T>
 T* EnemyFixture::MakeEnemy(const ZEK::Vector3& at, bool start) {
   using Kind = EnemyKind<T>;
-  ZEK::GameObject* object = MakeObject(Kind::name, at, {Kind::scale, Kind::scale});
-  AddEnemyParts(object, Kind::collider);
-  T* enemy = Add<T>(object);
+  ZEK::GameObject* object = ZEK::ArchetypeManager::Get()->InstantiateAt(Main(), at, Kind::name);
+  EXPECT_NE(object, nullptr) << Kind::name;
+  if (!object) return nullptr;
+  ShowTestFigure(object);
+  if (auto* controller = object->GetComponent<typename Kind::Controller>()) controller->Start();
+  T* enemy = object->GetComponent<T>();
   if (start) enemy->OnLevelStart();
   return enemy;
 }
