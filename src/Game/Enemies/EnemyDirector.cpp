@@ -80,11 +80,11 @@ bool EnemyDirector::IsWaiting(const ZEK::GameObject* enemy) const {
   return enemy && Holds(waiting, ZEK::ObjectHandle(enemy));
 }
 
-void EnemyDirector::BuildMeleeSlots(float x, float y) { meleeSlots = MeleeSlotsAround(x, y, meleeDistance); }
+void EnemyDirector::BuildMeleeSlots(float x, float y) { Rebuild(Slots::kMelee, x, y); }
 
-void EnemyDirector::BuildFlankSlots(float x, float y) { flankSlots = FlankSlotsAround(x, y, flankDistance); }
+void EnemyDirector::BuildFlankSlots(float x, float y) { Rebuild(Slots::kFlank, x, y); }
 
-void EnemyDirector::BuildRangedSlots(float x, float y) { rangedSlots = RangedSlotsAround(x, y, rangedDistance); }
+void EnemyDirector::BuildRangedSlots(float x, float y) { Rebuild(Slots::kRanged, x, y); }
 
 ZEK::Vector2 EnemyDirector::NearestMeleeSlot(float x, float y) const { return Nearest(meleeSlots, x, y); }
 
@@ -92,16 +92,37 @@ ZEK::Vector2 EnemyDirector::NearestFlankSlot(float x, float y) const { return Ne
 
 ZEK::Vector2 EnemyDirector::NearestRangedSlot(float x, float y) const { return Nearest(rangedSlots, x, y); }
 
-std::vector<ZEK::Vector2> EnemyDirector::MeleeSlotsAround(float x, float y, float d) {
-  return {{x + d, y + d / 12}, {x + d, y - d / 4}, {x - d, y + d / 12}, {x - d, y - d / 4}};
+const std::vector<ZEK::Vector2>& EnemyDirector::Rebuild(Slots set, float x, float y) {
+  switch (set) {
+    case Slots::kMelee:
+      return meleeSlots = Around(set, x, y, meleeDistance);
+    case Slots::kFlank:
+      return flankSlots = Around(set, x, y, flankDistance);
+    default:
+      return rangedSlots = Around(set, x, y, rangedDistance);
+  }
 }
 
-std::vector<ZEK::Vector2> EnemyDirector::FlankSlotsAround(float x, float y, float d) {
-  return {{x + d, y + d / 2}, {x + d, y - d / 2}, {x - d, y + d / 2}, {x - d, y - d / 2}};
+std::vector<ZEK::Vector2> EnemyDirector::Around(Slots set, float x, float y, float d) {
+  switch (set) {
+    case Slots::kMelee:  // two on each side, one a little above, one a little below
+      return {{x + d, y + d / 12}, {x + d, y - d / 4}, {x - d, y + d / 12}, {x - d, y - d / 4}};
+    case Slots::kFlank:
+      return {{x + d, y + d / 2}, {x + d, y - d / 2}, {x - d, y + d / 2}, {x - d, y - d / 2}};
+    default:  // level with the player, right first
+      return {{x + d, y}, {x - d, y}};
+  }
 }
 
-std::vector<ZEK::Vector2> EnemyDirector::RangedSlotsAround(float x, float y, float d) {
-  return {{x + d, y}, {x - d, y}};
+float EnemyDirector::DistanceOf(Slots set) {
+  switch (set) {
+    case Slots::kMelee:
+      return 100.0f;
+    case Slots::kFlank:
+      return 200.0f;
+    default:
+      return 400.0f;
+  }
 }
 
 ZEK::Vector2 EnemyDirector::Nearest(const std::vector<ZEK::Vector2>& slots, float x, float y) {

@@ -54,11 +54,14 @@ class EnemyDirector : public ZEK::Behavior {
   ZEK::Vector2 NearestFlankSlot(float x, float y) const;
   ZEK::Vector2 NearestRangedSlot(float x, float y) const;
 
-  // The three sets around (x, y) at horizontal distance d, in their order; the nearest entry
-  // of slots to (x, y), the earlier winning a tie ((0, 0) for an empty list).
-  static std::vector<ZEK::Vector2> MeleeSlotsAround(float x, float y, float d);
-  static std::vector<ZEK::Vector2> FlankSlotsAround(float x, float y, float d);
-  static std::vector<ZEK::Vector2> RangedSlotsAround(float x, float y, float d);
+  enum class Slots { kMelee, kFlank, kRanged };
+  // Rebuilds one set around (x, y) and answers it.
+  const std::vector<ZEK::Vector2>& Rebuild(Slots set, float x, float y);
+  // One set around (x, y) at horizontal distance d, in its order.
+  static std::vector<ZEK::Vector2> Around(Slots set, float x, float y, float d);
+  // The distance of a set, as every director has it.
+  static float DistanceOf(Slots set);
+  // The nearest entry of slots to (x, y), the earlier winning a tie ((0, 0) for an empty list).
   static ZEK::Vector2 Nearest(const std::vector<ZEK::Vector2>& slots, float x, float y);
 
   std::vector<ZEK::ObjectHandle> waiting;
@@ -68,9 +71,9 @@ class EnemyDirector : public ZEK::Behavior {
   std::vector<ZEK::Vector2> meleeSlots;
   std::vector<ZEK::Vector2> flankSlots;
   std::vector<ZEK::Vector2> rangedSlots;
-  float meleeDistance = 100.0f;  // horizontal offsets of the three sets; fixed
-  float flankDistance = 200.0f;
-  float rangedDistance = 400.0f;
+  float meleeDistance = DistanceOf(Slots::kMelee);  // horizontal offsets of the three sets; fixed
+  float flankDistance = DistanceOf(Slots::kFlank);
+  float rangedDistance = DistanceOf(Slots::kRanged);
 
  private:
   void Promote(const ZEK::ObjectHandle& enemy);

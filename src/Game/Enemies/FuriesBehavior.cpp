@@ -43,7 +43,7 @@ constexpr FloatKey<Fury> kKeys[] = {
 
 }  // namespace
 
-FuriesBehavior::FuriesBehavior() : RoomEnemy(15.0f, 0.0f) {
+FuriesBehavior::FuriesBehavior() : RoomEnemyOf(15.0f, 0.0f) {
   movementMachine.SetOwner(this);
   machine.SetOwner(this);
   BuildMachines();
@@ -58,9 +58,9 @@ void FuriesBehavior::BuildMachines() {
   machine.AddState(kApproach, &F::EnterApproach, &F::Approach, nullptr);
   machine.AddState(kWait, &F::EnterWait, &F::Wait, nullptr);
   machine.AddState(kHit, &F::EnterHit, &F::Hit, &F::ExitHit);
-  machine.AddState(kDeath, &F::EnterDeath, &F::Death, &F::ExitDeath);
+  machine.AddState(kDeath, &F::EnterDeath, &F::Fade, &F::ExitDeath);
   movementMachine.AddState(kSteer, nullptr, &F::Steering, nullptr);
-  movementMachine.AddState(kStop, &F::Stop, nullptr, nullptr);
+  movementMachine.AddState(kStop, &F::StopMoving, nullptr, nullptr);
   movementMachine.AddState(kArrived, nullptr, nullptr, nullptr);
 }
 
@@ -74,12 +74,6 @@ void FuriesBehavior::FromJson(const ZEK::json& in) {
   IBase::FromJson(in);
   ReadFloatKeys<Fury>(in, *this, kKeys);
   changeDirCounter = ZEK::ReadInt(in, "changeDirCounter", changeDirCounter);
-}
-
-void FuriesBehavior::Update() {
-  if (Frozen()) return;
-  machine.Update();
-  movementMachine.Update();
 }
 
 void FuriesBehavior::Inspect() {
@@ -115,14 +109,6 @@ void FuriesBehavior::OnCollisionStarted(ZEK::OnCollisionStartedEvent* event) {
   TakeHits(*event, {.shieldPushes = true, .shieldHurts = false, .chargeShakes = true});
   if (event->other->collisionId == "Wall" && !dead) RequestState(kPause);
 }
-
-// --- Movement ------------------------------------------------------------------
-
-void FuriesBehavior::Steering() {
-  if (Steer()) RequestMovement(kArrived);
-}
-
-void FuriesBehavior::Stop() { SetVelocity({}); }
 
 // --- The zig-zag -------------------------------------------------------------------
 
@@ -200,7 +186,7 @@ void FuriesBehavior::EnterApproach() {
 void FuriesBehavior::Approach() {
   if (!PlayerTransform()) return;
   const ZEK::Vector2 at = Position();
-  rememberedSlot = EnemyDirector::Nearest(FlankSlots(), at.x, at.y);
+  rememberedSlot = EnemyDirector::Nearest(SlotsAroundPlayer(EnemyDirector::Slots::kFlank), at.x, at.y);
   moveTarget = rememberedSlot;
   const float d = DistanceTo(rememberedSlot);
   if (d <= AttackDist)
@@ -265,18 +251,9 @@ void FuriesBehavior::Hit() {
   DieWhenSpent(kDeath);
 }
 
-void FuriesBehavior::ExitHit() {
-  Tint(1.0f, 1.0f, 1.0f, 1.0f);
-  hitPending = false;
-}
-
 void FuriesBehavior::EnterDeath() {
   BeginDeath();
   DropAlertMark();
   DropCurrency();
   RequestMovement(kStop);
 }
-
-void FuriesBehavior::Death() { FadeOut(1.0f); }
-
-void FuriesBehavior::ExitDeath() { dead = false; }

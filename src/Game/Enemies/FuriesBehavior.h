@@ -16,7 +16,7 @@
 #include "Engine/Logic/StateMachine.h"
 #include "Game/Enemies/RoomEnemy.h"
 
-class FuriesBehavior : public RoomEnemy {
+class FuriesBehavior : public RoomEnemyOf<FuriesBehavior> {
   ZEK_TYPE(FuriesBehavior, ZEK::Behavior)
 
  public:
@@ -27,7 +27,6 @@ class FuriesBehavior : public RoomEnemy {
 
   void ToJson(ZEK::json& out) const override;
   void FromJson(const ZEK::json& in) override;
-  void Update() override;
   void Inspect() override;
   // The lookups, joining the director (ask, then append), the machines.
   void OnLevelStart() override;
@@ -66,17 +65,10 @@ class FuriesBehavior : public RoomEnemy {
   float AttackTime = 1.0f;
 
  protected:
-  void RequestState(int id) override {
-    if (!HitHolds(id, machine.CurrentId())) machine.ChangeState(id);
-  }
-  void RequestMovement(int id) override { movementMachine.ChangeState(id); }
-  int HitState() const override { return kHit; }
   void EnterHit() override;
 
  private:
   void BuildMachines();
-  void Steering();
-  void Stop();
   bool SeesPlayer() const { return PlayerDistance() < DetectDist; }
   void EnterPause();
   void Pause();
@@ -94,8 +86,5 @@ class FuriesBehavior : public RoomEnemy {
   void ExitAttack();
   void ThrowFeather();
   void Hit();
-  void ExitHit();
   void EnterDeath();
-  void Death();
-  void ExitDeath();
 };

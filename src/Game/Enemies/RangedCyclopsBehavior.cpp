@@ -35,7 +35,7 @@ constexpr FloatKey<Cyclops> kKeys[] = {
 
 }  // namespace
 
-RangedCyclopsBehavior::RangedCyclopsBehavior() : RoomEnemy(15.0f, 10.0f) {
+RangedCyclopsBehavior::RangedCyclopsBehavior() : RoomEnemyOf(15.0f, 10.0f) {
   movementMachine.SetOwner(this);
   machine.SetOwner(this);
   BuildMachines();
@@ -65,12 +65,6 @@ void RangedCyclopsBehavior::ToJson(ZEK::json& out) const {
 void RangedCyclopsBehavior::FromJson(const ZEK::json& in) {
   IBase::FromJson(in);
   ReadFloatKeys<Cyclops>(in, *this, kKeys);
-}
-
-void RangedCyclopsBehavior::Update() {
-  if (Frozen()) return;
-  machine.Update();
-  movementMachine.Update();
 }
 
 void RangedCyclopsBehavior::Inspect() {
@@ -111,10 +105,6 @@ constexpr const char* kDeathCry = ".\\data\\Sounds\\SmallCreature1_Death1.mp3";
 
 }  // namespace
 
-void RangedCyclopsBehavior::Steering() {
-  if (Steer()) RequestMovement(kArrived);
-}
-
 bool RangedCyclopsBehavior::PlayerLevel() const {
   if (!PlayerTransform()) return false;
   const float y = Position().y, playerY = PlayerPosition().y;
@@ -152,7 +142,7 @@ void RangedCyclopsBehavior::Follow() {
 void RangedCyclopsBehavior::ChaseSlot() {
   if (!PlayerTransform()) return;
   const ZEK::Vector2 at = Position();
-  rememberedSlot = EnemyDirector::Nearest(RangedSlots(), at.x, at.y);
+  rememberedSlot = EnemyDirector::Nearest(SlotsAroundPlayer(EnemyDirector::Slots::kRanged), at.x, at.y);
   moveTarget = rememberedSlot;
   if (PlayerLevel() && DistanceTo(rememberedSlot) < 20.0f) RequestState(kAlert);
 }

@@ -16,7 +16,7 @@
 #include "Engine/Logic/StateMachine.h"
 #include "Game/Enemies/RoomEnemy.h"
 
-class RangedCyclopsBehavior : public RoomEnemy {
+class RangedCyclopsBehavior : public RoomEnemyOf<RangedCyclopsBehavior> {
   ZEK_TYPE(RangedCyclopsBehavior, ZEK::Behavior)
 
  public:
@@ -39,7 +39,6 @@ class RangedCyclopsBehavior : public RoomEnemy {
 
   void ToJson(ZEK::json& out) const override;
   void FromJson(const ZEK::json& in) override;
-  void Update() override;
   void Inspect() override;
   // The lookups, joining the director (append only), progress scaling, the machines.
   void OnLevelStart() override;
@@ -83,16 +82,10 @@ class RangedCyclopsBehavior : public RoomEnemy {
   float AttackTime = 1.0f;
 
  protected:
-  void RequestState(int id) override {
-    if (!HitHolds(id, machine.CurrentId())) machine.ChangeState(id);
-  }
-  void RequestMovement(int id) override { movementMachine.ChangeState(id); }
-  int HitState() const override { return kHit; }
   void EnterHit() override;
 
  private:
   void BuildMachines();
-  void Steering();
   // The player stands level with the cyclops: from 20 below to 40 above it.
   bool PlayerLevel() const;
   void EnterIdle();

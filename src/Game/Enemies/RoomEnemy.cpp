@@ -118,31 +118,10 @@ void RoomEnemy::GiveBackPermission(const std::vector<ZEK::Vector2>& slots) {
   }
 }
 
-const std::vector<ZEK::Vector2>& RoomEnemy::MeleeSlots() {
+const std::vector<ZEK::Vector2>& RoomEnemy::SlotsAroundPlayer(EnemyDirector::Slots set) {
   const ZEK::Vector2 p = PlayerPosition();
-  if (EnemyDirector* director = Director()) {
-    director->BuildMeleeSlots(p.x, p.y);
-    return director->meleeSlots;
-  }
-  return ownSlots = EnemyDirector::MeleeSlotsAround(p.x, p.y, 100.0f);
-}
-
-const std::vector<ZEK::Vector2>& RoomEnemy::FlankSlots() {
-  const ZEK::Vector2 p = PlayerPosition();
-  if (EnemyDirector* director = Director()) {
-    director->BuildFlankSlots(p.x, p.y);
-    return director->flankSlots;
-  }
-  return ownSlots = EnemyDirector::FlankSlotsAround(p.x, p.y, 200.0f);
-}
-
-const std::vector<ZEK::Vector2>& RoomEnemy::RangedSlots() {
-  const ZEK::Vector2 p = PlayerPosition();
-  if (EnemyDirector* director = Director()) {
-    director->BuildRangedSlots(p.x, p.y);
-    return director->rangedSlots;
-  }
-  return ownSlots = EnemyDirector::RangedSlotsAround(p.x, p.y, 400.0f);
+  if (EnemyDirector* director = Director()) return director->Rebuild(set, p.x, p.y);
+  return ownSlots = EnemyDirector::Around(set, p.x, p.y, EnemyDirector::DistanceOf(set));
 }
 
 // --- Positions and steering ----------------------------------------------------

@@ -6,8 +6,8 @@
 // takes the same way: hit intake, the two-stage damage by the player's carried
 // weapon, the death bookkeeping with its currency drops and the fade-out. Each
 // enemy drives itself with a behaviour machine and a movement machine of its
-// own class (ticked in that order, not while inactive or paused) and registers
-// under its own name; this base is not registered.
+// own class (RoomEnemyOf ticks them in that order, not while inactive or
+// paused) and registers under its own name; these bases are not registered.
 //
 // Lifetimes: the camera, the player, the room, the spawner that placed the
 // enemy and its alert mark are other objects, held by handle and skipped when
@@ -22,8 +22,8 @@
 #include "Engine/Logic/Behavior.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Scene/ObjectHandle.h"
+#include "Game/Enemies/EnemyDirector.h"
 
-class EnemyDirector;
 class Emitter;
 class PlayerController;
 
@@ -103,10 +103,8 @@ class RoomEnemy : public ZEK::Behavior {
   // At the end of an attack: when the remembered slot is one of slots (exactly) and the
   // enemy holds a token, it goes back to the director.
   void GiveBackPermission(const std::vector<ZEK::Vector2>& slots);
-  // The director's slots around the player, rebuilt; a private set without a director.
-  const std::vector<ZEK::Vector2>& MeleeSlots();
-  const std::vector<ZEK::Vector2>& FlankSlots();
-  const std::vector<ZEK::Vector2>& RangedSlots();
+  // A set of the director's slots rebuilt around the player; a private set without a director.
+  const std::vector<ZEK::Vector2>& SlotsAroundPlayer(EnemyDirector::Slots set);
 
   // --- Frames and positions ------------------------------------------------
   // Inactive (a room the player is not in) or paused: no tick.
@@ -177,4 +175,44 @@ class RoomEnemy : public ZEK::Behavior {
   ZEK::ObjectHandle joinedRoom;        // the room whose director the enemy has joined
   float baseDamage = 0.0f;
   bool damageScaled = false;
+};
+
+// The part of an enemy that only differs by its class: Self's two machines ("machine" and
+// "movementMachine", with the state ids kHit and kArrived) driven for the shared steps, and the
+// states' pieces that every enemy shares.
+template <class Self>
+class RoomEnemyOf : public RoomEnemy {
+ public:
+  // Both machines, behaviour first; nothing while inactive or paused.
+  void Update() override {
+    if (Frozen()) return;
+    self().machine.Update();
+    self().movementMachine.Update();
+  }
+
+ protected:
+  using RoomEnemy::RoomEnemy;
+
+  void RequestState(int id) override {
+    if (!HitHolds(id, self().machine.CurrentId())) self().machine.ChangeState(id);
+  }
+  void RequestMovement(int id) override { self().movementMachine.ChangeState(id); }
+  int HitState() const override { return Self::kHit; }
+
+  // The movement states: steering to the target (arrived within 20), and stopping dead.
+  void Steering() {
+    if (Steer()) RequestMovement(Self::kArrived);
+  }
+  void StopMoving() { SetVelocity({}); }
+  // The hit state's exit, the death state's update and exit.
+  void ExitHit() {
+    Tint(1.0f, 1.0f, 1.0f, 1.0f);
+    hitPending = false;
+  }
+  void Fade() { FadeOut(1.0f); }
+  void ExitDeath() { dead = false; }
+
+ private:
+  Self& self() { return static_cast<Self&>(*this); }
+  const Self& self() const { return static_cast<const Self&>(*this); }
 };

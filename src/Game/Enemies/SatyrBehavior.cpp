@@ -56,7 +56,7 @@ float EntryFraction(ZEK::Vector2 start, ZEK::Vector2 step, ZEK::Vector2 centre, 
 
 }  // namespace
 
-SatyrBehavior::SatyrBehavior() : RoomEnemy(20.0f, 10.0f) {
+SatyrBehavior::SatyrBehavior() : RoomEnemyOf(20.0f, 10.0f) {
   hitTimer = 0.1f;
   machine.SetOwner(this);
   movementMachine.SetOwner(this);
@@ -75,7 +75,7 @@ void SatyrBehavior::BuildMachines() {
   machine.AddState(kLaugh, &S::EnterLaugh, &S::Laugh, nullptr);
   machine.AddState(kRoll, &S::EnterRoll, &S::Roll, &S::ExitRoll);
   machine.AddState(kRecover, &S::EnterRecover, &S::Recover, nullptr);
-  machine.AddState(kDeath, &S::EnterDeath, &S::Death, &S::ExitDeath);
+  machine.AddState(kDeath, &S::EnterDeath, &S::Fade, &S::ExitDeath);
   movementMachine.AddState(kSteer, nullptr, &S::Steering, nullptr);
   movementMachine.AddState(kHold, nullptr, nullptr, nullptr);
   movementMachine.AddState(kArrived, nullptr, nullptr, nullptr);
@@ -93,12 +93,6 @@ void SatyrBehavior::FromJson(const ZEK::json& in) {
   IBase::FromJson(in);
   DashVelocity = ZEK::ReadFloat(in, "DashVelocity", DashVelocity);
   Damage = ZEK::ReadFloat(in, "Damage", Damage);
-}
-
-void SatyrBehavior::Update() {
-  if (Frozen()) return;
-  machine.Update();
-  movementMachine.Update();
 }
 
 void SatyrBehavior::Inspect() {
@@ -129,12 +123,6 @@ void SatyrBehavior::OnCollisionStarted(ZEK::OnCollisionStartedEvent* event) {
 void SatyrBehavior::Shutdown() {
   StopRollingVoice();
   RoomEnemy::Shutdown();
-}
-
-// --- Movement ------------------------------------------------------------------
-
-void SatyrBehavior::Steering() {
-  if (Steer()) RequestMovement(kArrived);
 }
 
 // --- Strolling ---------------------------------------------------------------------
@@ -177,7 +165,7 @@ void SatyrBehavior::EnterApproach() {
 void SatyrBehavior::Approach() {
   MoveAlertMark(100.0f);
   const ZEK::Vector2 at = Position();
-  rememberedSlot = EnemyDirector::Nearest(FlankSlots(), at.x, at.y);
+  rememberedSlot = EnemyDirector::Nearest(SlotsAroundPlayer(EnemyDirector::Slots::kFlank), at.x, at.y);
   moveTarget = PlayerPosition();
   toTarget = {moveTarget.x - at.x, moveTarget.y - at.y, 0.0f};
   const float distance = PlayerTransform() ? toTarget.Length() : detectDistance;
@@ -203,7 +191,7 @@ void SatyrBehavior::Laugh() {
     RequestState(kRoll);
     return;
   }
-  MeleeSlots();
+  SlotsAroundPlayer(EnemyDirector::Slots::kMelee);
   rememberedSlot = PlayerPosition();
   Face(rememberedSlot.x - Position().x);
   SetVelocity({});
@@ -300,11 +288,6 @@ void SatyrBehavior::Hit() {
   DieWhenSpent(kDeath);
 }
 
-void SatyrBehavior::ExitHit() {
-  Tint(1.0f, 1.0f, 1.0f, 1.0f);
-  hitPending = false;
-}
-
 void SatyrBehavior::EnterDeath() {
   BeginDeath();
   SetVelocity({});
@@ -314,7 +297,3 @@ void SatyrBehavior::EnterDeath() {
   DropCurrency();
   RequestMovement(kHold);
 }
-
-void SatyrBehavior::Death() { FadeOut(1.0f); }
-
-void SatyrBehavior::ExitDeath() { dead = false; }

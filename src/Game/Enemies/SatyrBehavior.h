@@ -21,7 +21,7 @@
 #include "Game/Enemies/RoomEnemy.h"
 #include "Platform/Audio/AudioTypes.h"
 
-class SatyrBehavior : public RoomEnemy {
+class SatyrBehavior : public RoomEnemyOf<SatyrBehavior> {
   ZEK_TYPE(SatyrBehavior, ZEK::Behavior)
 
  public:
@@ -43,7 +43,6 @@ class SatyrBehavior : public RoomEnemy {
 
   void ToJson(ZEK::json& out) const override;
   void FromJson(const ZEK::json& in) override;
-  void Update() override;
   void Inspect() override;
   // The lookups, joining the director (append, then ask), the machines.
   void OnLevelStart() override;
@@ -69,19 +68,12 @@ class SatyrBehavior : public RoomEnemy {
   bool bounced = false;  // the last contact was with a wall, prop, door, breakable or the player
 
  protected:
-  void RequestState(int id) override {
-    if (!HitHolds(id, machine.CurrentId())) machine.ChangeState(id);
-  }
-  void RequestMovement(int id) override { movementMachine.ChangeState(id); }
-  int HitState() const override { return kHit; }
   void EnterHit() override;
 
  private:
   void BuildMachines();
-  void Steering();
   void Idle();
   void Hit();
-  void ExitHit();
   void EnterWander();
   void Wander();
   void Decide();
@@ -96,8 +88,6 @@ class SatyrBehavior : public RoomEnemy {
   void EnterRecover();
   void Recover();
   void EnterDeath();
-  void Death();
-  void ExitDeath();
   // Shortens this frame's roll to the first blocking collider ahead of it.
   void SweepRoll();
   void StopRollingVoice();

@@ -37,7 +37,7 @@ constexpr FloatKey<SkeletonBehavior> kKeys[] = {
 
 }  // namespace
 
-SkeletonBehavior::SkeletonBehavior() : RoomEnemy(10.0f, 5.0f) {
+SkeletonBehavior::SkeletonBehavior() : RoomEnemyOf(10.0f, 5.0f) {
   movementMachine.SetOwner(this);
   machine.SetOwner(this);
   BuildMachines();
@@ -45,8 +45,8 @@ SkeletonBehavior::SkeletonBehavior() : RoomEnemy(10.0f, 5.0f) {
 
 void SkeletonBehavior::BuildMachines() {
   using S = SkeletonBehavior;
-  movementMachine.AddState(kMoveTo, nullptr, &S::MoveTo, nullptr);
-  movementMachine.AddState(kStop, &S::Stop, nullptr, nullptr);
+  movementMachine.AddState(kMoveTo, nullptr, &S::Steering, nullptr);
+  movementMachine.AddState(kStop, &S::StopMoving, nullptr, nullptr);
   movementMachine.AddState(kArrived, nullptr, nullptr, nullptr);
   machine.AddState(kIdle, &S::EnterIdle, &S::Idle, nullptr);
   machine.AddState(kWander, &S::EnterWander, &S::Wander, nullptr);
@@ -55,7 +55,7 @@ void SkeletonBehavior::BuildMachines() {
   machine.AddState(kFollow, &S::EnterFollow, &S::Follow, nullptr);
   machine.AddState(kWait, &S::EnterWait, &S::Wait, nullptr);
   machine.AddState(kHit, &S::EnterHit, &S::Hit, &S::ExitHit);
-  machine.AddState(kDeath, &S::EnterDeath, &S::Death, &S::ExitDeath);
+  machine.AddState(kDeath, &S::EnterDeath, &S::Fade, &S::ExitDeath);
   machine.AddState(kSummon, &S::EnterSummon, &S::Summon, &S::ExitSummon);
 }
 
@@ -71,12 +71,6 @@ void SkeletonBehavior::FromJson(const ZEK::json& in) {
   ReadFloatKeys<SkeletonBehavior>(in, *this, kKeys);
   Damage = ZEK::ReadFloat(in, "Damage", Damage);
   IsMiniBoss = ZEK::ReadBool(in, "IsMiniBoss", IsMiniBoss);
-}
-
-void SkeletonBehavior::Update() {
-  if (Frozen()) return;
-  machine.Update();
-  movementMachine.Update();
 }
 
 void SkeletonBehavior::Inspect() {
@@ -130,14 +124,6 @@ void SkeletonBehavior::OnCollisionStarted(ZEK::OnCollisionStartedEvent* event) {
   TakeHits(*event, {.shieldPushes = true, .shieldHurts = true, .chargeShakes = false});
   if (event->other->collisionId == "Wall" && !dead) RequestState(kIdle);
 }
-
-// --- Movement ------------------------------------------------------------------
-
-void SkeletonBehavior::MoveTo() {
-  if (Steer()) RequestMovement(kArrived);
-}
-
-void SkeletonBehavior::Stop() { SetVelocity({}); }
 
 // --- Out of combat ---------------------------------------------------------------
 
@@ -198,7 +184,7 @@ void SkeletonBehavior::EnterFollow() {
 void SkeletonBehavior::Follow() {
   if (PlayerTransform()) {
     const ZEK::Vector2 at = Position();
-    chosenSlot = EnemyDirector::Nearest(MeleeSlots(), at.x, at.y);
+    chosenSlot = EnemyDirector::Nearest(SlotsAroundPlayer(EnemyDirector::Slots::kMelee), at.x, at.y);
   }
   moveTarget = chosenSlot;
   const float d = DistanceTo(chosenSlot);
@@ -289,11 +275,6 @@ void SkeletonBehavior::Hit() {
   DieWhenSpent(kDeath);
 }
 
-void SkeletonBehavior::ExitHit() {
-  Tint(1.0f, 1.0f, 1.0f, 1.0f);
-  hitPending = false;
-}
-
 void SkeletonBehavior::EnterDeath() {
   BeginDeath();
   PlaySound(".\\data\\Sounds\\Skeleton_Bodyfall2.mp3");
@@ -304,10 +285,6 @@ void SkeletonBehavior::EnterDeath() {
   if (IsMiniBoss)
     if (auto* rooms = room.Component<Generator::DefaultRooms>()) rooms->RemoveEnemy(owner);
 }
-
-void SkeletonBehavior::Death() { FadeOut(1.0f); }
-
-void SkeletonBehavior::ExitDeath() { dead = false; }
 
 // --- The mini-boss's summons ---------------------------------------------------------
 

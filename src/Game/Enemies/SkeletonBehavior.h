@@ -18,7 +18,7 @@
 #include "Engine/Logic/StateMachine.h"
 #include "Game/Enemies/RoomEnemy.h"
 
-class SkeletonBehavior : public RoomEnemy {
+class SkeletonBehavior : public RoomEnemyOf<SkeletonBehavior> {
   ZEK_TYPE(SkeletonBehavior, ZEK::Behavior)
 
  public:
@@ -39,7 +39,6 @@ class SkeletonBehavior : public RoomEnemy {
 
   void ToJson(ZEK::json& out) const override;
   void FromJson(const ZEK::json& in) override;
-  void Update() override;
   void Inspect() override;
   // The lookups, progress scaling, mini-boss values, skin, joining the director, the machines.
   void OnLevelStart() override;
@@ -76,19 +75,12 @@ class SkeletonBehavior : public RoomEnemy {
   ZEK::Vector2 chosenSlot;                 // the melee position taken in the follow state
 
  protected:
-  void RequestState(int id) override {
-    if (!HitHolds(id, machine.CurrentId())) machine.ChangeState(id);
-  }
-  void RequestMovement(int id) override { movementMachine.ChangeState(id); }
-  int HitState() const override { return kHit; }
   void EnterHit() override;
   bool Hittable() const override { return !dead && !summoning; }
 
  private:
   void BuildMachines();
   void MakeMiniBoss();
-  void MoveTo();
-  void Stop();
   void EnterIdle();
   void Idle();
   void EnterWander();
@@ -105,10 +97,7 @@ class SkeletonBehavior : public RoomEnemy {
   void ExitAttack();
   void SpawnBone();
   void Hit();
-  void ExitHit();
   void EnterDeath();
-  void Death();
-  void ExitDeath();
   void EnterSummon();
   void Summon();
   void ExitSummon();

@@ -143,6 +143,15 @@ void EnemyFixture::HitWith(ZEK::GameObject* enemy, const std::string& collisionI
   SendStartedTo(enemy, collider);
 }
 
+void EnemyFixture::MovePlayer(float x, float y) {
+  player->owner->GetComponent<ZEK::TransformComp>()->SetPosition({x, y, 1});
+}
+
+bool EnemyFixture::RunUntil(const std::function<bool()>& done, int limit) {
+  for (int i = 0; i < limit && !done(); ++i) RunFrames();
+  return done();
+}
+
 void EnemyFixture::Carry(int weapon, float facing) {
   player->carriedWeapon = weapon;
   auto* t = player->owner->GetComponent<ZEK::TransformComp>();

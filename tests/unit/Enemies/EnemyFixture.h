@@ -6,10 +6,13 @@
 // and a test skeleton carrying every animation the enemy controllers set. The
 // committed enemy archetypes are listed; "AnimatedEvrin" is listed as a bare
 // pickup when the data has none.
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Engine/Archetypes/ArchetypeManager.h"
+#include "Engine/Physics/ICollider.h"
 #include "Engine/Scene/GameObject.h"
 #include "Game/Enemies/CyclopsAnimController.h"
 #include "Game/Enemies/FuriesAnimController.h"
@@ -50,6 +53,15 @@ struct EnemyKind<FuriesBehavior> {
   static constexpr const char* name = "Fury";
 };
 
+// Counts the contacts that start on its object, by the other collider's "Collision ID".
+class ContactCounter : public ZEK::Behavior {
+ public:
+  void OnCollisionStarted(ZEK::OnCollisionStartedEvent* e) override {
+    if (e->object == owner) ++counts[e->other->collisionId];
+  }
+  std::map<std::string, int> counts;
+};
+
 class EnemyFixture : public GameFixture {
  protected:
   void SetUp() override;
@@ -71,6 +83,9 @@ class EnemyFixture : public GameFixture {
   // What the player's weapon hits look like to the enemy: a started collision with a collider
   // of that id, sent to the enemy's object only.
   void HitWith(ZEK::GameObject* enemy, const std::string& collisionId);
+  void MovePlayer(float x, float y);
+  // Frames until done holds (at most limit); false when it never does.
+  bool RunUntil(const std::function<bool()>& done, int limit = 900);
   // The player's weapon by index (0 sword, 1 flail, 2 shield) and its facing (+1 right).
   void Carry(int weapon, float facing = 1.0f);
 

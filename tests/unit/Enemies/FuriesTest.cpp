@@ -22,11 +22,6 @@ class Fury : public EnemyFixture {
     EnemyFixture::SetUp();
     PlacePlayer({0, 0, 1}, MakeRoom());
   }
-  bool RunUntil(const std::function<bool()>& done, int limit = 600) {
-    for (int i = 0; i < limit && !done(); ++i) RunFrames();
-    return done();
-  }
-  void MovePlayer(float x, float y) { player->owner->GetComponent<ZEK::TransformComp>()->SetPosition({x, y, 1}); }
   static ZEK::GameObject* Feather() { return Main()->FindObject("featherAttack"); }
 };
 

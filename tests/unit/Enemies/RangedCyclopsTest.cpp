@@ -15,23 +15,11 @@
 namespace GameTest {
 namespace {
 
-class Contacts : public ZEK::Behavior {
- public:
-  void OnCollisionStarted(ZEK::OnCollisionStartedEvent* e) override {
-    if (e->object == owner) ++counts[e->other->collisionId];
-  }
-  std::map<std::string, int> counts;
-};
-
 class Cyclops : public EnemyFixture {
  protected:
   void SetUp() override {
     EnemyFixture::SetUp();
     PlacePlayer({0, 0, 1}, MakeRoom());
-  }
-  bool RunUntil(const std::function<bool()>& done, int limit = 600) {
-    for (int i = 0; i < limit && !done(); ++i) RunFrames();
-    return done();
   }
   static float X(const ZEK::ObjectHandle& part) { return part.Component<ZEK::TransformComp>()->world.position.x; }
   static float Width(const ZEK::ObjectHandle& part) { return part.Component<ZEK::TransformComp>()->world.scale.x; }
@@ -52,7 +40,7 @@ TEST_F(Cyclops, NoticesOnlyAPlayerLevelWithIt) {
 }
 
 TEST_F(Cyclops, ItsBeamGrowsFromItsEdgeToThePlayerAndNeverPushesIt) {
-  auto* contacts = Add<Contacts>(player->owner);
+  auto* contacts = Add<ContactCounter>(player->owner);
   RangedCyclopsBehavior* cyclops = MakeEnemy<RangedCyclopsBehavior>({180, 0, 1});
   Collider(cyclops->owner)->offsetScaleX = 60.0f;  // a body as wide as the tip's reach: they overlap
   ASSERT_TRUE(RunUntil([=] { return cyclops->tip.IsAlive(); }));

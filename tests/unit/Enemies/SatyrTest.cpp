@@ -31,10 +31,6 @@ class Satyr : public EnemyFixture {
     PlacePlayer({0, 0, 1}, room);
     MakeSoundsPlay({kLaugh, kRolling, kDeath});
   }
-  bool RunUntil(const std::function<bool()>& done, int limit = 900) {
-    for (int i = 0; i < limit && !done(); ++i) RunFrames();
-    return done();
-  }
   // A satyr that has laughed and is rolling at the player.
   SatyrBehavior* Rolling(const ZEK::Vector3& at) {
     SatyrBehavior* satyr = MakeEnemy<SatyrBehavior>(at);

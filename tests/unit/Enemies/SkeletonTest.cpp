@@ -16,15 +16,6 @@
 namespace GameTest {
 namespace {
 
-// Counts the contacts that start on its object, by the other collider's id.
-class ContactCounter : public ZEK::Behavior {
- public:
-  void OnCollisionStarted(ZEK::OnCollisionStartedEvent* e) override {
-    if (e->object == owner) ++counts[e->other->collisionId];
-  }
-  std::map<std::string, int> counts;
-};
-
 class Skeleton : public EnemyFixture {
  protected:
   void SetUp() override {
@@ -32,12 +23,7 @@ class Skeleton : public EnemyFixture {
     room = MakeRoom();
     PlacePlayer({0, 0, 1}, room);
   }
-  void MovePlayer(float x, float y) { player->owner->GetComponent<ZEK::TransformComp>()->SetPosition({x, y, 1}); }
-  // Frames until done holds (at most limit); false when it never does.
-  bool RunUntil(const std::function<bool()>& done, int limit = 600) {
-    for (int i = 0; i < limit && !done(); ++i) RunFrames();
-    return done();
-  }
+  using EnemyFixture::RunUntil;
   bool RunUntil(const SkeletonBehavior* skeleton, int state, int limit = 600) {
     return RunUntil([=] { return skeleton->machine.CurrentId() == state; }, limit);
   }
