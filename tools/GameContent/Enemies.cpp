@@ -188,8 +188,10 @@ bool SameRow(const nlohmann::ordered_json& row, const Row& r) {
 // Sets the enemies' rows in the collision table, keeping every other row and the order.
 bool WriteCollisionRows(const std::string& data) {
   const std::string path = data + "/CollisionTable/CollisionTable.json";
-  std::string text;
-  if (!ZEK::ReadTextFile(path, text)) return false;
+  std::string text = "{\"table\": []}";  // a data folder without a table starts one
+  if (std::filesystem::exists(path) && !ZEK::ReadTextFile(path, text)) return false;
+  std::error_code ec;
+  std::filesystem::create_directories(data + "/CollisionTable", ec);
   auto table = nlohmann::ordered_json::parse(text, nullptr, false);
   if (table.is_discarded() || !table.is_object() || !table.contains("table") || !table["table"].is_array())
     return false;  // a table that does not read is left alone

@@ -19,8 +19,8 @@ constexpr RoomFloor kSmallFloor{1800.0f, 900.0f};
 
 // The spots as fractions of the floor's half size: the four outer ones first, then the
 // inner ones, none near a door (each door is in the middle of its side).
-constexpr float kSpots[kSpawnPositions][2] = {{-0.6f, 0.35f}, {0.6f, 0.35f},  {-0.6f, -0.4f}, {0.6f, -0.4f},
-                                              {-0.3f, 0.1f},  {0.3f, 0.1f},   {-0.3f, -0.55f}, {0.3f, -0.55f}};
+constexpr float kSpots[kSpawnPositions][2] = {{-0.6f, 0.35f}, {0.6f, 0.35f}, {-0.6f, -0.4f},  {0.6f, -0.4f},
+                                              {-0.3f, 0.1f},  {0.3f, 0.1f},  {-0.3f, -0.55f}, {0.3f, -0.55f}};
 
 // The floor of a room archetype that keeps its own size: its transform's scale.
 RoomFloor TemplateFloor(const std::string& data, const std::string& room) {
