@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Archetypes/ArchetypeManager.h"
 #include "Engine/Core/Log.h"
@@ -58,17 +59,18 @@ bool EnemySpawner::ReadPositions(const std::string& path, std::vector<ZEK::Vecto
   ZEK::json file;
   if (!ZEK::LoadJsonFile(path, file)) return false;
   const ZEK::json* count = ZEK::FindKey(file, "Number of Positions");
-  if (!count || !count->is_number_integer() || count->get<int>() < 0 || count->get<int>() > kMostPositions) {
+  const double n = count && count->is_number() ? count->get<double>() : -1.0;
+  if (n < 0.0 || n > kMostPositions || n != std::floor(n)) {
     ZEK::LogLine("EnemySpawner: %s has no whole \"Number of Positions\" from 0 to %d; no positions read", path.c_str(),
                  kMostPositions);
     return false;
   }
   std::vector<ZEK::Vector3> positions;
-  for (int n = 1; n <= count->get<int>(); ++n) {
+  for (int i = 1; i <= static_cast<int>(n); ++i) {
     ZEK::Vector3 p;
-    if (!ReadCoordinate(file, n, 'X', p.x) || !ReadCoordinate(file, n, 'Y', p.y) ||
-        !ReadCoordinate(file, n, 'Z', p.z)) {
-      ZEK::LogLine("EnemySpawner: %s lacks a number for %dX, %dY or %dZ; no positions read", path.c_str(), n, n, n);
+    if (!ReadCoordinate(file, i, 'X', p.x) || !ReadCoordinate(file, i, 'Y', p.y) ||
+        !ReadCoordinate(file, i, 'Z', p.z)) {
+      ZEK::LogLine("EnemySpawner: %s lacks a number for %dX, %dY or %dZ; no positions read", path.c_str(), i, i, i);
       return false;
     }
     positions.push_back(p);

@@ -4,6 +4,7 @@
 // death drops currency, leaves the spawner's count and the room's list and fades
 // the enemy out, and nothing ticks while the game is paused. Then the damage
 // scaling by the progress file.
+#include <algorithm>
 #include <cmath>
 
 #include "EnemyFixture.h"
@@ -145,8 +146,8 @@ TYPED_TEST(CommonSteps, ADeathDropsCurrencyLeavesItsRoomAndFadesAway) {
   // The die time (the cyclops's runs at double speed), then a 0.67 s fade.
   this->RunFrames(static_cast<int>(enemy->DieTime * 60.0f) + 45);
   EXPECT_FALSE(handle.IsAlive());
-  EXPECT_FALSE(director->IsWaiting(object));
-  EXPECT_FALSE(director->IsAttacking(object));
+  for (const auto* list : {&director->waiting, &director->attacking})
+    EXPECT_EQ(std::count(list->begin(), list->end(), handle), 0) << "it left the director";
 }
 
 TYPED_TEST(CommonSteps, NothingTicksWhileTheGameIsPaused) {

@@ -68,6 +68,7 @@ TEST_F(Fury, ThrowsAFeatherFromItsFlankPositionThatFliesStraightAtWhereThePlayer
   fury->DetectDist = 400.0f;
   ASSERT_TRUE(RunUntil([] { return Feather() != nullptr; }, 900));
   ZEK::GameObject* feather = Feather();
+  const ZEK::ObjectHandle thrown(feather);
   const ZEK::Vector2 thrownFrom = fury->transform->world.position;
   const float toSlot =
       std::min((thrownFrom - ZEK::Vector2{200, 100}).Length(), (thrownFrom - ZEK::Vector2{200, -100}).Length());
@@ -90,24 +91,26 @@ TEST_F(Fury, ThrowsAFeatherFromItsFlankPositionThatFliesStraightAtWhereThePlayer
   EXPECT_GT(flight->Speed, 300.0f) << "the archetype's speed reaches a flank position's distance";
   EXPECT_NEAR(flown.x / flown.Length(), flight->direction.x, 1e-3f);
   RunFrames(120);
-  EXPECT_FALSE(ZEK::ObjectHandle(feather).IsAlive()) << "gone after its lifetime";
+  EXPECT_FALSE(thrown.IsAlive()) << "gone after its lifetime";
 }
 
 TEST_F(Fury, AFeatherEndsOnThePlayerAWallOrTheShield) {
   for (const char* id : {"Player", "Wall", "Shield"}) {
     ZEK::GameObject* feather = ZEK::ArchetypeManager::Get()->InstantiateAt(Main(), {300, 0, 18}, "featherAttack");
     ASSERT_NE(feather, nullptr);
+    const ZEK::ObjectHandle flying(feather);
     feather->GetComponent<furyAttack>()->OnLevelStart();
     HitWith(feather, "Breakable");
-    EXPECT_TRUE(ZEK::ObjectHandle(feather).IsAlive()) << "other things do not stop it";
+    EXPECT_TRUE(flying.IsAlive()) << "other things do not stop it";
     HitWith(feather, id);
-    EXPECT_FALSE(ZEK::ObjectHandle(feather).IsAlive()) << id;
+    EXPECT_FALSE(flying.IsAlive()) << id;
     RunFrames();
   }
 }
 
 TEST_F(Fury, AFeatherMadeOnThePlayerStaysUntilItsTimeIsUp) {
   ZEK::GameObject* feather = ZEK::ArchetypeManager::Get()->InstantiateAt(Main(), {0, 0, 18}, "featherAttack");
+  const ZEK::ObjectHandle flying(feather);
   auto* flight = feather->GetComponent<furyAttack>();
   flight->OnLevelStart();
   EXPECT_EQ(flight->direction, ZEK::Vector2{});
@@ -115,7 +118,7 @@ TEST_F(Fury, AFeatherMadeOnThePlayerStaysUntilItsTimeIsUp) {
   RunFrames(60);
   EXPECT_EQ(feather->GetComponent<ZEK::TransformComp>()->world.position, ZEK::Vector2{});
   RunFrames(61);
-  EXPECT_FALSE(ZEK::ObjectHandle(feather).IsAlive());
+  EXPECT_FALSE(flying.IsAlive());
 }
 
 }  // namespace

@@ -43,13 +43,14 @@ TEST_F(Skeleton, IdlesWandersNoticesThePlayerAndStrikesFromItsMeleePosition) {
   MovePlayer(0, 0);
   RunFrames(2);
   ASSERT_EQ(skeleton->machine.CurrentId(), SkeletonBehavior::kAlert);
-  ZEK::GameObject* mark = skeleton->alertMark.Get();
+  const ZEK::ObjectHandle markHandle = skeleton->alertMark;
+  ZEK::GameObject* mark = markHandle.Get();
   ASSERT_NE(mark, nullptr);
   EXPECT_EQ(mark->parent, skeleton->owner) << "the mark goes with the skeleton";
   EXPECT_NEAR(mark->GetComponent<ZEK::TransformComp>()->world.position.y, own->world.position.y + 80.0f, 1.0f);
 
   ASSERT_TRUE(RunUntil(skeleton, SkeletonBehavior::kFollow, 40));
-  EXPECT_FALSE(ZEK::ObjectHandle(mark).IsAlive());
+  EXPECT_FALSE(markHandle.IsAlive());
   EXPECT_TRUE(skeleton->attackPermission) << "asked at the end of its alert";
   ASSERT_TRUE(RunUntil(skeleton, SkeletonBehavior::kAttack));
   EXPECT_NEAR(own->world.position.x, 100.0f, 30.0f) << "at the melee position right of the player";

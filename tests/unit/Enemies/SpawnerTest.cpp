@@ -161,6 +161,8 @@ TEST_F(Spawner, AShortOrMalformedFilePlacesWhatItCanAndStillEndsTheWave) {
       {"a count past its positions", "{\"Number of Positions\": 2, \"1X\": 1, \"1Y\": 2, \"1Z\": 1}", 0},
       {"a coordinate that is no number", "{\"Number of Positions\": 1, \"1X\": \"a\", \"1Y\": 2, \"1Z\": 1}", 0},
       {"an absurd count", "{\"Number of Positions\": 2000000000}", 0},
+      {"a count that is not whole", "{\"Number of Positions\": 1.5, \"1X\": 1, \"1Y\": 2, \"1Z\": 1}", 0},
+      {"a whole count written with a point", "{\"Number of Positions\": 1.0, \"1X\": 1, \"1Y\": 2, \"1Z\": 1}", 1},
   };
   SetGameLevel(1);
   for (const Case& c : cases) {
