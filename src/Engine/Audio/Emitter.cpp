@@ -45,6 +45,8 @@ AudioVoice* Emitter::GetCurrentVoice() const {
 AudioVoice* Emitter::Play() {
   Sound* held = sound ? sound->Get() : nullptr;
   if (!held) return nullptr;
+  // An emitter made during play has had no level start to find its transform.
+  if (!ownTransform && owner) ownTransform = dynamic_cast<TransformComp*>(owner->FindComponent("TransformComp"));
   const Point source = WorldXY(ownTransform);
   Point listener;
   if (listenerTransform)

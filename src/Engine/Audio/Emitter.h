@@ -2,7 +2,8 @@
 // The component that game code plays sounds through, as music or as an effect
 // (each with the AudioManager's global volume for its kind). Sounds are panned
 // by the direction from the listener transform (or the origin) to the owner's
-// transform.
+// transform, found at level start or, for an emitter made during play, at its
+// first play.
 //
 // The emitter remembers the voice of its last successful play. Once the
 // manager recycles that voice for another sound, GetCurrentVoice answers null

@@ -11,10 +11,12 @@
 // object and, at its death, takes itself off the room's list and lowers
 // aliveCount.
 //
-// It owns nothing; the room is held by handle. A positions file that is missing
-// or malformed gives no positions (the slots without one place nothing).
-// JSON: "Name" (always "Enemy Spawner" or "Dummy Spawner") and "Maximum Per
-// Room"; no IBase keys.
+// It owns nothing; the room is held by handle, and a spawner without a room
+// waits. A positions file that is missing or malformed gives no positions, and
+// slots beyond the file's last position place nothing (one console line each
+// time); an enemy archetype that cannot be made or lacks its behaviour places
+// nothing either. JSON: "Name" (always "Enemy Spawner" or "Dummy Spawner") and
+// "Maximum Per Room"; no IBase keys.
 #include <vector>
 
 #include "Engine/Logic/Behavior.h"
@@ -46,6 +48,24 @@ class EnemySpawner : public ZEK::Behavior {
   ZEK::ObjectHandle room;                    // the room object (with Generator::DefaultRooms); set by the room
   std::vector<ZEK::Vector3> spawnPositions;  // x and y relative to the room, z absolute
   int gameLevel = 0;                         // "Game Level", read at level start
+
+  // "data/Enemies/<room name>.json".
+  static std::string PositionsPath(const std::string& roomName);
+  // The positions of a positions file, in file order; false (one console line, out
+  // unchanged) when it is missing or malformed.
+  static bool ReadPositions(const std::string& path, std::vector<ZEK::Vector3>& out);
+
+ protected:
+  // Makes archetype at the world point under the room, starts it and lists it with the
+  // room; null (one console line) when it cannot be made or has no enemy behaviour.
+  ZEK::GameObject* Place(const std::string& archetype, const ZEK::Vector3& at);
+  // The wave's end: one more wave, aliveCount = maxPerRoom, finished after the last.
+  void CountWave();
+
+ private:
+  void SpawnWave(ZEK::GameObject* roomObject);
+  // The archetypes of one slot: by the level and a draw (none outside levels 1 to 3).
+  std::vector<const char*> DrawSlot() const;
 };
 
 class DummySpawner : public EnemySpawner {

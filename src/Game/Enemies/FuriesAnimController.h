@@ -13,4 +13,8 @@ class FuriesAnimController : public EnemyAnimControllerOf<FuriesAnimController, 
 
   // Setup pose, the listener, the machine begun in its initial state, the first pose at once.
   void Start() override;
+
+ private:
+  // The rules of the current animation state: the behaviour's state decides the next one.
+  void Follow();
 };

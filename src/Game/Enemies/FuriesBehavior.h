@@ -10,14 +10,13 @@
 //
 // Update ticks the behaviour machine (states below; the FuriesAnimController
 // reads its id) and then the movement machine while the component is active.
-// Its alert sprite is an object of the first space, not a child; the rest is
-// RoomEnemy's. JSON: the IBase keys and the twenty-one keys from "AttackDist"
-// to "KnockbackDistanceY" ("changeDirCounter" an integer); a key that is
-// missing keeps its value.
+// Its alert sprite is a child of its object, so it goes with the fury; the
+// feathers it throws are objects of their own. The rest is RoomEnemy's. JSON: the IBase keys and the twenty-one keys
+// from "AttackDist" to "KnockbackDistanceY" ("changeDirCounter" an integer); a key that is missing keeps its value.
 #include "Engine/Logic/StateMachine.h"
 #include "Game/Enemies/RoomEnemy.h"
 
-class FuriesBehavior : public RoomEnemy {
+class FuriesBehavior : public RoomEnemyOf<FuriesBehavior> {
   ZEK_TYPE(FuriesBehavior, ZEK::Behavior)
 
  public:
@@ -28,7 +27,6 @@ class FuriesBehavior : public RoomEnemy {
 
   void ToJson(ZEK::json& out) const override;
   void FromJson(const ZEK::json& in) override;
-  void Update() override;
   void Inspect() override;
   // The lookups, joining the director (ask, then append), the machines.
   void OnLevelStart() override;
@@ -65,4 +63,28 @@ class FuriesBehavior : public RoomEnemy {
   float DetectTime = 1.0f;        // alert time before the permission is asked for
   float WaitTime = 1.0f;
   float AttackTime = 1.0f;
+
+ protected:
+  void EnterHit() override;
+
+ private:
+  void BuildMachines();
+  bool SeesPlayer() const { return PlayerDistance() < DetectDist; }
+  void EnterPause();
+  void Pause();
+  void EnterHop();
+  void Hop();
+  void EnterAlert();
+  void Alert();
+  void ExitAlert();
+  void EnterApproach();
+  void Approach();
+  void EnterWait();
+  void Wait();
+  void EnterAttack();
+  void Attack();
+  void ExitAttack();
+  void ThrowFeather();
+  void Hit();
+  void EnterDeath();
 };

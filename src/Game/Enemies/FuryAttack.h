@@ -2,7 +2,7 @@
 // The fury's feather, on an object made from the archetype "featherAttack"
 // (collider "featherAttack"). The fury runs its OnLevelStart at once after
 // making it: it takes the direction to the player at that moment and flies
-// straight along it at Speed until it touches the player, a wall or the
+// straight along it at Speed, turned to point that way, until it touches the player, a wall or the
 // player's shield, or until LifeTime is over; then it destroys its object. It
 // hurts nobody itself: the player's hit handling takes its Damage. No player:
 // it stays where it was made until its time is over. JSON: the IBase keys,

@@ -16,7 +16,7 @@
 #include "Engine/Logic/StateMachine.h"
 #include "Game/Enemies/RoomEnemy.h"
 
-class RangedCyclopsBehavior : public RoomEnemy {
+class RangedCyclopsBehavior : public RoomEnemyOf<RangedCyclopsBehavior> {
   ZEK_TYPE(RangedCyclopsBehavior, ZEK::Behavior)
 
  public:
@@ -39,7 +39,6 @@ class RangedCyclopsBehavior : public RoomEnemy {
 
   void ToJson(ZEK::json& out) const override;
   void FromJson(const ZEK::json& in) override;
-  void Update() override;
   void Inspect() override;
   // The lookups, joining the director (append only), progress scaling, the machines.
   void OnLevelStart() override;
@@ -81,4 +80,41 @@ class RangedCyclopsBehavior : public RoomEnemy {
   float DetectTime = 1.0f;  // alert time before asking for a permission
   float WaitTime = 1.0f;
   float AttackTime = 1.0f;
+
+ protected:
+  void EnterHit() override;
+
+ private:
+  void BuildMachines();
+  // The player stands level with the cyclops: from 20 below to 40 above it.
+  bool PlayerLevel() const;
+  void EnterIdle();
+  void Idle();
+  void EnterRunAway();
+  void EnterFollow();
+  void Follow();
+  // Towards the nearer ranged position; alert once there with the player level.
+  void ChaseSlot();
+  void EnterWander();
+  void Wander();
+  void EnterWait();
+  void Wait();
+  void EnterAlert();
+  void Alert();
+  void ExitAlert();
+  void EnterAttack();
+  void Attack();
+  void ExitAttack();
+  void MakeTip();
+  void MakeBeam();
+  void GrowBeam();
+  // A sprite of the beam: a child of the cyclops with a "Beam" collider and a depth orderer.
+  ZEK::GameObject* MakeBeamPart(const char* name, const char* texture, const ZEK::Vector3& at, const ZEK::Vector2& size,
+                                bool ghost);
+  void MoveHeld(const ZEK::ObjectHandle& part, float x, float y);
+  void Hit();
+  void ExitHit();
+  void EnterDeath();
+  void Death();
+  void ExitDeath();
 };

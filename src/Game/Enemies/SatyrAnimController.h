@@ -14,4 +14,8 @@ class SatyrAnimController : public EnemyAnimControllerOf<SatyrAnimController, Sa
 
   // Setup pose, the listener, the machine begun in its initial state, the first pose at once.
   void Start() override;
+
+ private:
+  // The rules of the current animation state: the behaviour's state decides the next one.
+  void Follow();
 };

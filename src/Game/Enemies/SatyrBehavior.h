@@ -9,15 +9,19 @@
 // ("SatyrCol") touches the player while it lives.
 //
 // Update ticks the behaviour machine (states below; the SatyrAnimController
-// reads its id) and then the movement machine every frame, also while the
-// component is inactive. The rest is RoomEnemy's. JSON: the IBase keys,
-// "DashVelocity" and "Damage" (read when present), "DashDist" and
-// "RechargeTimer" (written only).
+// reads its id) and then the movement machine while the component is active
+// and the game runs. The roll is swept against the walls, props, doors,
+// breakables and the player ahead of it, so no speed carries it through one.
+// The rolling loop's voice is the satyr's own: it is stopped when the roll
+// ends (however it ends) and when the satyr goes away. The rest is
+// RoomEnemy's. JSON: the IBase keys, "DashVelocity" and "Damage" (read when
+// present), "DashDist" and "RechargeTimer" (written only).
 #include "Engine/Logic/StateMachine.h"
 #include "Engine/Math/Vector3.h"
 #include "Game/Enemies/RoomEnemy.h"
+#include "Platform/Audio/AudioTypes.h"
 
-class SatyrBehavior : public RoomEnemy {
+class SatyrBehavior : public RoomEnemyOf<SatyrBehavior> {
   ZEK_TYPE(SatyrBehavior, ZEK::Behavior)
 
  public:
@@ -35,15 +39,19 @@ class SatyrBehavior : public RoomEnemy {
   enum Movement { kSteer = 0, kHold = 1, kArrived = 2 };
 
   SatyrBehavior();
+  ~SatyrBehavior() override;
 
   void ToJson(ZEK::json& out) const override;
   void FromJson(const ZEK::json& in) override;
-  void Update() override;
   void Inspect() override;
   // The lookups, joining the director (append, then ask), the machines.
   void OnLevelStart() override;
   // Hits ("arrow", "Attack", a shield-charging "Player") and the bounces that end a roll.
   void OnCollisionStarted(ZEK::OnCollisionStartedEvent* event) override;
+  // Stops the rolling loop.
+  void Shutdown() override;
+  // The rolling loop's voice while it is still the satyr's; null otherwise.
+  ZEK::AudioVoice* RollingVoice() const;
 
   ZEK::StateMachine<SatyrBehavior> machine;  // the behaviour states
   ZEK::StateMachine<SatyrBehavior> movementMachine;
@@ -58,4 +66,32 @@ class SatyrBehavior : public RoomEnemy {
   float wanderSpeed = 50.0f;
   float approachSpeed = 150.0f;
   bool bounced = false;  // the last contact was with a wall, prop, door, breakable or the player
+
+ protected:
+  void EnterHit() override;
+
+ private:
+  void BuildMachines();
+  void Idle();
+  void Hit();
+  void EnterWander();
+  void Wander();
+  void Decide();
+  void EnterApproach();
+  void Approach();
+  void ExitApproach();
+  void EnterLaugh();
+  void Laugh();
+  void EnterRoll();
+  void Roll();
+  void ExitRoll();
+  void EnterRecover();
+  void Recover();
+  void EnterDeath();
+  // Shortens this frame's roll to the first blocking collider ahead of it.
+  void SweepRoll();
+  void StopRollingVoice();
+
+  ZEK::AudioVoice* rollingVoice = nullptr;
+  ZEK::Audio::VoiceHandle rollingChannel;  // the channel of the rolling loop's play
 };

@@ -15,4 +15,10 @@ class SkeletonAnimController : public EnemyAnimControllerOf<SkeletonAnimControll
 
   // Setup pose, the listener, the machine begun in its initial state, the first pose at once.
   void Start() override;
+
+ private:
+  // The rules of the current animation state: the behaviour's state decides the next one.
+  void Follow();
+  // "Skeleton<s+1>/Ske_0<s+1>_<kind>" for the skin s.
+  std::string NameOf(const Animation& entry) const override;
 };

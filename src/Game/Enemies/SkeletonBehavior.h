@@ -8,14 +8,17 @@
 //
 // Update ticks the behaviour machine (states below; the SkeletonAnimController
 // reads its current id) and then the movement machine while the component is
-// active. The bone and the summoned skeletons are held by handle; the rest is
-// RoomEnemy's. JSON: the IBase keys, the eleven keys from "AttackDist" to
-// "KnockbackDistanceY", then "Damage" and "IsMiniBoss"; a key that is missing
-// keeps its value.
+// active. The bone (a child of the skeleton), the summon shadows and the
+// summoned skeletons are held by handle; a summon that could not be made
+// counts as dead. A second level start (a room adopting its template
+// skeleton) neither scales the damage again nor joins the director twice. The
+// rest is RoomEnemy's. JSON: the IBase keys, the eleven keys from "AttackDist"
+// to "KnockbackDistanceY", then "Damage" and "IsMiniBoss"; a key that is
+// missing keeps its value.
 #include "Engine/Logic/StateMachine.h"
 #include "Game/Enemies/RoomEnemy.h"
 
-class SkeletonBehavior : public RoomEnemy {
+class SkeletonBehavior : public RoomEnemyOf<SkeletonBehavior> {
   ZEK_TYPE(SkeletonBehavior, ZEK::Behavior)
 
  public:
@@ -36,7 +39,6 @@ class SkeletonBehavior : public RoomEnemy {
 
   void ToJson(ZEK::json& out) const override;
   void FromJson(const ZEK::json& in) override;
-  void Update() override;
   void Inspect() override;
   // The lookups, progress scaling, mini-boss values, skin, joining the director, the machines.
   void OnLevelStart() override;
@@ -69,4 +71,39 @@ class SkeletonBehavior : public RoomEnemy {
   float WaitTime = 1.0f;
   float AttackTime = 1.0f;
   ZEK::ObjectHandle summonedSkeletons[3];  // the mini-boss's summons
+  ZEK::ObjectHandle shadows[3];            // "circle1".."circle3", where they will stand
+  ZEK::Vector2 chosenSlot;                 // the melee position taken in the follow state
+
+ protected:
+  void EnterHit() override;
+  bool Hittable() const override { return !dead && !summoning; }
+
+ private:
+  void BuildMachines();
+  void MakeMiniBoss();
+  void EnterIdle();
+  void Idle();
+  void EnterWander();
+  void Wander();
+  void EnterAlert();
+  void Alert();
+  void ExitAlert();
+  void EnterFollow();
+  void Follow();
+  void EnterWait();
+  void Wait();
+  void EnterAttack();
+  void Attack();
+  void ExitAttack();
+  void SpawnBone();
+  void Hit();
+  void EnterDeath();
+  void EnterSummon();
+  void Summon();
+  void ExitSummon();
+  void ShowShadows();
+  void PlaceSummons();
+  bool SummonsAreDown() const;
+  // The player is nearer than DetectDist.
+  bool SeesPlayer() const { return PlayerDistance() < DetectDist; }
 };

@@ -18,13 +18,41 @@ inline const std::vector<std::pair<std::string, std::string>>& HandledCollisionP
       {"Attack", "Player"},
       {"Shield", "Player"},
       {"arrow", "Player"},
+      // The room enemies' hit intake and the satyr's bounces.
+      {"Attack", "SkeletonCol"},
+      {"arrow", "SkeletonCol"},
+      {"Shield", "SkeletonCol"},
+      {"Player", "SkeletonCol"},
+      {"Wall", "SkeletonCol"},
+      {"Attack", "SatyrCol"},
+      {"arrow", "SatyrCol"},
+      {"Player", "SatyrCol"},
+      {"Wall", "SatyrCol"},
+      {"prop", "SatyrCol"},
+      {"Door", "SatyrCol"},
+      {"Breakable", "SatyrCol"},
+      {"Attack", "RangedCyclops"},
+      {"arrow", "RangedCyclops"},
+      {"Player", "RangedCyclops"},
+      {"Attack", "Fury"},
+      {"arrow", "Fury"},
+      {"Shield", "Fury"},
+      {"Player", "Fury"},
+      {"Wall", "Fury"},
+      {"featherAttack", "Player"},
+      {"featherAttack", "Wall"},
+      {"featherAttack", "Shield"},
   };
   return kPairs;
 }
 
 // Level name -> archetypes its code can create.
 inline const std::map<std::string, std::vector<std::string>>& ArchetypesMadeByCode() {
-  static const std::map<std::string, std::vector<std::string>> kMade = {};
+  // The spawners place the enemies, the fury throws feathers, every death drops currency.
+  static const std::vector<std::string> kFighting = {"Skeleton", "RangedCyclops", "Satyr",
+                                                     "Fury",     "featherAttack", "AnimatedEvrin"};
+  static const std::map<std::string, std::vector<std::string>> kMade = {
+      {"Gen2", kFighting}, {"Gen3", kFighting}, {"FirstRoom", {"Skeleton", "RangedCyclops"}}};
   return kMade;
 }
 
