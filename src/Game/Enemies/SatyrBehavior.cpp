@@ -237,7 +237,7 @@ void SatyrBehavior::SweepRoll() {
   const ZEK::Vector2 half = HalfExtents(self);
   const std::string group = own ? own->collisionId : "SatyrCol";
   float first = 1.0f;
-  for (const auto* list : {&collisions->staticColliders, &collisions->dynamicColliders})
+  for (const auto* list : {&collisions->StaticColliders(), &collisions->DynamicColliders()})
     for (const ZEK::ICollider* other : *list) {
       if (other == own || !other->enabled || !other->active || !StopsRoll(other->collisionId)) continue;
       if (collisions->GetPolicy(group, other->collisionId) == ZEK::kPolicyIgnore) continue;
