@@ -18,13 +18,21 @@ inline const std::vector<std::pair<std::string, std::string>>& HandledCollisionP
       {"Attack", "Player"},
       {"Shield", "Player"},
       {"arrow", "Player"},
+      // The boss's body (BossBehavior).
+      {"Boss", "Attack"},
+      {"Boss", "arrow"},
+      {"Boss", "Player"},
+      {"Boss", "Wall"},
   };
   return kPairs;
 }
 
 // Level name -> archetypes its code can create.
 inline const std::map<std::string, std::vector<std::string>>& ArchetypesMadeByCode() {
-  static const std::map<std::string, std::vector<std::string>> kMade = {};
+  static const std::map<std::string, std::vector<std::string>> kMade = {
+      // The gate's spawner builds the arena; each room makes its minimap tile.
+      {"Boss", {"BossRoom", "MiniBoss", "MiniGate"}},
+  };
   return kMade;
 }
 
