@@ -3,6 +3,8 @@
 // attacks in BossAttacks.cpp.
 #include "Game/Enemies/BossBehavior.h"
 
+#include <imgui.h>
+
 #include <algorithm>
 
 #include "Engine/Audio/Emitter.h"
@@ -78,6 +80,11 @@ void BossBehavior::Inspect() {
   InspectFloat("MinDistance", &minDistance);
   InspectFloat("MinTimeAxe", &minTimeAxe);
   InspectFloat("AxeDeleteTimer", &axeDeleteTimer);
+  // The values a level tunes the fight with.
+  InspectFloat("Health", &health);
+  ImGui::InputInt("MaxHealth", &maxHealth, 0, 0);
+  ImGui::NewLine();
+  InspectFloat("HealthBarWidth", &healthBarWidth);
   RemoveComponentButton(this);
 }
 

@@ -42,8 +42,8 @@ GameObject* AddRoomStrip(GameObject* room, const char* name, const std::string& 
   GameObject* strip = AddRoomChild(room, name, dx, dy, z, width, height);
   auto* map = strip->AddComponent<ZEK::TileMap>();
   map->SetName("TileMap");
-  const int columns = upright ? 1 : static_cast<int>(width) / kCell;
-  const int rows = upright ? static_cast<int>(height) / kCell : 1;
+  const int columns = std::max(1, static_cast<int>(width) / kCell);
+  const int rows = std::max(1, static_cast<int>(height) / kCell);
   map->SetGrid(rows, columns, static_cast<int>(width), static_cast<int>(height));
   const std::string file = texture.substr(texture.find_last_of('\\') + 1);
   for (int row = 0; row < rows; ++row)
