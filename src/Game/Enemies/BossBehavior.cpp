@@ -175,8 +175,11 @@ void BossBehavior::TimeStrikeObject() {
 }
 
 void BossBehavior::Shutdown() {
-  // Only when the boss leaves play: a level's teardown deletes the room and the box itself.
-  if (!owner || !owner->pendingDestruction) return;
+  // Only when the boss leaves play, itself or with its room (queued for destruction): a level's
+  // teardown, which deletes objects without queueing them, takes the room and the box itself.
+  bool leaving = false;
+  for (const ZEK::GameObject* up = owner; up; up = up->parent) leaving = leaving || up->pendingDestruction;
+  if (!leaving) return;
   LeaveRoom();
   DestroyStrikeObject();
   strikeObject.Reset();
@@ -295,8 +298,11 @@ void BossBehavior::UpdateHit() {
   }
 }
 
+// With no attack chosen (hit before its first decision, or after the idle cleared a charge or a
+// leap) nothing would follow the hit and the boss would stand in it for good: it idles then.
 void BossBehavior::ResumeAfterHit() {
-  if (attackCooldown < 3.0f) {
+  const bool chosen = chooseStrike || chooseCharge || chooseLeap || chooseMelee;
+  if (attackCooldown < 3.0f || !chosen) {
     Request(kIdle);
   } else if (chooseStrike) {
     Request(kStrike);

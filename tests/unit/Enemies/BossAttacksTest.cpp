@@ -275,5 +275,19 @@ TEST_F(BossAttacks, NoBoxOutlivesTheBossOrReachesADeletedObject) {
   RunFrames(2);
 }
 
+TEST_F(BossAttacks, TheMeleeBoxGoesWhenTheBossGoesWithItsRoom) {
+  player = MakeArmedPlayer({-200.0f, 0.0f, 1.0f});
+  BossBehavior* boss = MakeBoss({0.0f, 0.0f, 0.0f}, true);
+  StartBoss(boss);
+  ScriptRandom({79});
+  ASSERT_TRUE(RunUntil(boss, B::kMelee, 3));
+  RunFrames();
+  const ZEK::ObjectHandle box(Box(boss));
+  ASSERT_TRUE(box.IsAlive());
+  ZEK::DestroyObject(boss->owner->parent, Main());
+  EXPECT_FALSE(box.IsAlive());
+  RunFrames(2);
+}
+
 }  // namespace
 }  // namespace GameTest

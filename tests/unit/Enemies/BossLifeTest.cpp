@@ -70,6 +70,40 @@ TEST_F(BossLife, ASecondBlowWhileStaggerLockedCostsOnceAndDoesNotRestartTheHit) 
   EXPECT_EQ(bar->world.translation.z, 2.0f);
 }
 
+// A blow before the boss has ever chosen an attack (or after its idle cleared a charge or a
+// leap) must not leave it standing in the hit state.
+TEST_F(BossLife, AfterTheHitTheBossResumesItsAttackOrIdles) {
+  struct Case {
+    const char* what;
+    bool chooseStrike;
+    float cooldown;
+    int next;
+  };
+  const Case cases[] = {{"nothing chosen", false, 10.0f, BossBehavior::kIdle},
+                        {"a strike chosen, cooled down", true, 10.0f, BossBehavior::kStrike},
+                        {"a strike chosen, just attacked", true, 0.0f, BossBehavior::kIdle}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    MakeBar();
+    MakeArmedPlayer({1500.0f, 0.0f, 1.0f});
+    BossBehavior* boss = MakeBoss();
+    StartChasing(boss);
+    boss->chooseStrike = c.chooseStrike;
+    boss->attackCooldown = c.cooldown;
+    Strike(boss, "Attack");
+    RunFrames();
+    ASSERT_EQ(boss->machine.CurrentId(), BossBehavior::kHit);
+    int frames = 0;
+    while (boss->machine.CurrentId() == BossBehavior::kHit && frames < 120) {
+      RunFrames();
+      ++frames;
+    }
+    EXPECT_NEAR(frames, 31, 1) << "half a second";
+    EXPECT_EQ(boss->machine.CurrentId(), c.next);
+  }
+}
+
 TEST_F(BossLife, TouchingCostsNothingButWithTheShieldCarried) {
   for (int weapon : {kSwordIndex, kFlailIndex, kShieldIndex}) {
     SCOPED_TRACE(weapon);
