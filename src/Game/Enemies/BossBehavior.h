@@ -12,8 +12,10 @@
 // list first (the death state, the dodge contacts, any other destruction), so
 // the room's doors open. It owns nothing: the player, strike object and start
 // room are held by handle (a destroyed strike object is never reached); the
-// melee box, which has no parent, is destroyed with the boss. A level without
-// "Player", "HUD" or "BossHealth" leaves the parts that need them undone.
+// melee box, a top-level object of the space rather than the boss's child, is
+// destroyed with the boss. A level without "Player", "HUD" or "BossHealth"
+// leaves the parts that need them undone (the boss then acts as if the player
+// stood at kNoPlayerPoint, and does not walk).
 // JSON: the IBase keys, "MinDistance", "MinTimeAxe", "AxeDeleteTimer" (written,
 // never read back), then "Health", "MaxHealth" and "HealthBarWidth", which a
 // level tunes the fight with (a file without them keeps the defaults).
