@@ -63,8 +63,8 @@ class BossFixture : public GameFixture {
   static Generator::DefaultRooms* Room(const BossBehavior* boss) {
     return boss->startRoom.Component<Generator::DefaultRooms>();
   }
-  static bool Listed(const Generator::DefaultRooms* room, const ZEK::GameObject* object) {
-    const ZEK::ObjectHandle handle(object);
+  // The room's list holds the object of handle (which may be gone by now).
+  static bool Listed(const Generator::DefaultRooms* room, const ZEK::ObjectHandle& handle) {
     return std::find(room->enemies.begin(), room->enemies.end(), handle) != room->enemies.end();
   }
 

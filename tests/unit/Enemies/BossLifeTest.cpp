@@ -209,6 +209,7 @@ TEST_F(BossLife, EveryDeathTakesTheBossOffItsRoomsList) {
     ZEK::GameObject* other = MakeObject("Skeleton");
     room->enemies.push_back(ZEK::ObjectHandle(other));
     ZEK::GameObject* object = boss->owner;
+    const ZEK::ObjectHandle self(object), skeleton(other);
     switch (path) {
       case Path::kBlow:
         boss->health = 10.0f;
@@ -232,10 +233,11 @@ TEST_F(BossLife, EveryDeathTakesTheBossOffItsRoomsList) {
         ZEK::DestroyObject(object, Main());
         break;
     }
-    EXPECT_FALSE(Listed(room, object));
-    EXPECT_TRUE(Listed(room, other)) << "only the boss leaves the list";
+    EXPECT_FALSE(Listed(room, self));
+    EXPECT_TRUE(Listed(room, skeleton)) << "only the boss leaves the list";
     RunFrames(5 * 60);
-    EXPECT_FALSE(Listed(room, object));
+    EXPECT_FALSE(self.IsAlive());
+    EXPECT_FALSE(Listed(room, self));
     ASSERT_EQ(room->enemies.size(), 1u);
   }
 }
