@@ -9,6 +9,8 @@
 #include "Engine/Archetypes/ArchetypeManager.h"
 #include "Engine/Json.h"
 #include "Engine/Scene/Space.h"
+#include "Game/Generator/Doors.h"
+#include "Game/Generator/GeneratedRooms.h"
 
 namespace GameTest {
 namespace {
@@ -94,6 +96,37 @@ TEST_F(BossContent, TheArenasBossIntroducesItselfAndAttacksAPlayerInFrontOfIt) {
   const bool attacked =
       seen.count(BossBehavior::kStrike) || seen.count(BossBehavior::kMelee) || seen.count(BossBehavior::kWindUp);
   EXPECT_TRUE(attacked) << "within 5 s of meeting the player";
+}
+
+// The arena's room and doors are the generator's: until its room start and door opening are
+// on this branch, the test says so and stops.
+TEST_F(BossContent, TheArenasDoorsStayShutUntilTheBossDiesThenOpen) {
+  ZEK::RegisterCreators();
+  ZEK::ArchetypeManager::Get()->LoadArchetypeList();
+  MakeBar();
+  MakeArmedPlayer({3700.0f, 0.0f, 1.0f}, kFlailIndex);
+  ZEK::GameObject* arena = ZEK::ArchetypeManager::Get()->InstantiateAt(Main(), {4000.0f, 0.0f, 0.0f}, "BossRoom");
+  ASSERT_NE(arena, nullptr);
+  Main()->UpdateTransforms();
+  auto* room = arena->GetComponent<Generator::DefaultRooms>();
+  room->OnLevelStart();
+  room->SetEnabled(true);
+  ZEK::GameObject* object = Child(arena, "Boss");
+  if (!Listed(room, ZEK::ObjectHandle(object))) GTEST_SKIP() << "the room's start is not on this branch yet";
+  generationPending = false;
+  arena->SetActive(true);  // the player stands in it
+  auto* boss = object->GetComponent<BossBehavior>();
+  EXPECT_EQ(boss->startRoom.Get(), arena);
+  RunFrames(90);
+  const auto* back = Child(arena, "LDoor")->GetComponent<Generator::Doors>();
+  const auto* exit = Child(arena, "ExitDoor")->GetComponent<Generator::Doors>();
+  EXPECT_TRUE(back->closed && exit->closed) << "shut while the boss lives";
+  boss->health = 10.0f;
+  Strike(boss, "Attack");
+  RunFrames(90);
+  EXPECT_FALSE(room->HasEnemies());
+  EXPECT_FALSE(back->closed) << "open a second after the boss fell";
+  EXPECT_FALSE(exit->closed);
 }
 
 }  // namespace
