@@ -10,10 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace ZEK {
-class GameObject;
-class Space;
-}  // namespace ZEK
+#include "LevelBuilder.h"
 
 namespace Tools::Level {
 
