@@ -42,6 +42,11 @@ inline const std::vector<std::pair<std::string, std::string>>& HandledCollisionP
       {"featherAttack", "Player"},
       {"featherAttack", "Wall"},
       {"featherAttack", "Shield"},
+      // The boss's body (BossBehavior).
+      {"Boss", "Attack"},
+      {"Boss", "arrow"},
+      {"Boss", "Player"},
+      {"Boss", "Wall"},
   };
   return kPairs;
 }
@@ -52,7 +57,12 @@ inline const std::map<std::string, std::vector<std::string>>& ArchetypesMadeByCo
   static const std::vector<std::string> kFighting = {"Skeleton", "RangedCyclops", "Satyr",
                                                      "Fury",     "featherAttack", "AnimatedEvrin"};
   static const std::map<std::string, std::vector<std::string>> kMade = {
-      {"Gen2", kFighting}, {"Gen3", kFighting}, {"FirstRoom", {"Skeleton", "RangedCyclops"}}};
+      {"Gen2", kFighting},
+      {"Gen3", kFighting},
+      {"FirstRoom", {"Skeleton", "RangedCyclops"}},
+      // The gate's spawner builds the arena; each room makes its minimap tile.
+      {"Boss", {"BossRoom", "MiniBoss", "MiniGate"}},
+  };
   return kMade;
 }
 
