@@ -55,4 +55,10 @@ class CameraController : public ZEK::Behavior {
   bool shaking = false;
   float shakeRemaining = 0.0f;  // seconds
   float shakeFrequency = 5.0f;
+
+ private:
+  // The generated levels' pictures: ground or floor, the level's card, the dots.
+  void ChooseLoadingPictures();
+  void FadeLoadingScreen(bool pictures);
+  void StepDots();
 };

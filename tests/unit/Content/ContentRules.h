@@ -18,13 +18,29 @@ inline const std::vector<std::pair<std::string, std::string>>& HandledCollisionP
       {"Attack", "Player"},
       {"Shield", "Player"},
       {"arrow", "Player"},
+      // What hurts, stops or refills the player (PlayerController's hits).
+      {"Player", "ArrowSpawner"},
+      {"Player", "SkBone"},
+      {"Player", "featherAttack"},
+      {"Player", "Beam"},
+      {"Player", "Axe"},
+      {"Player", "Boss"},
+      {"Player", "RangedCyclops"},
+      {"Player", "SatyrCol"},
+      {"Player", "SkeletonCol"},
+      {"Player", "Fury"},
+      // The bolt ends on whatever it touches (ArrowBehavior).
+      {"arrow", "Wall"},
   };
   return kPairs;
 }
 
 // Level name -> archetypes its code can create.
 inline const std::map<std::string, std::vector<std::string>>& ArchetypesMadeByCode() {
-  static const std::map<std::string, std::vector<std::string>> kMade = {};
+  // A level with the player: its bolts and its shadow.
+  static const std::map<std::string, std::vector<std::string>> kMade = {
+      {"Test_Player", {"arrow", "Shadow"}},
+  };
   return kMade;
 }
 
