@@ -31,7 +31,7 @@ namespace PlayerContent {
 // The values the player plays with where the controller's own defaults cannot play
 // (tools/README.md, section "Player", says why each).
 constexpr float kMovementSpeed = 400.0f;   // world units per second
-constexpr float kDodgeSpeed = 1450.0f;     // a roll of about two body lengths
+constexpr float kDodgeSpeed = 1550.0f;     // a roll of about two body lengths
 constexpr float kCrossbowCooldown = 0.5f;  // seconds between two bolts
 constexpr int kStartingBolts = 10;         // before the progress file gives the run's count
 constexpr float kBodyDrag = 0.95f;         // the player's speed kept per frame without input

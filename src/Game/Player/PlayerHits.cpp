@@ -32,9 +32,10 @@ Enemy* LivingEnemy(const ZEK::GameObject* object) {
   return enemy && !enemy->dead ? enemy : nullptr;
 }
 
-// A weapon collider sits on a child of its enemy; one that does not is a content fault.
+// A weapon collider sits on a child of its enemy; one on a top-level object (whose parent is
+// its space) is a content fault.
 const ZEK::GameObject* WielderOf(const ZEK::GameObject* weapon, const std::string& id) {
-  if (weapon->parent) return weapon->parent;
+  if (weapon->parent && !dynamic_cast<const ZEK::Space*>(weapon->parent)) return weapon->parent;
   ZEK::LogLine("PlayerController: the \"%s\" collider of \"%s\" has no enemy above it", id.c_str(),
                weapon->name.c_str());
   return nullptr;
