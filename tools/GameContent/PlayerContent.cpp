@@ -1,5 +1,8 @@
 #include "PlayerContent.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Common/Level/LevelBuilder.h"
 #include "Engine/Audio/Emitter.h"
 #include "Engine/Graphics/Components/Camera.h"
@@ -29,8 +32,13 @@ using Tools::Level::SoundKey;
 using ZEK::GameObject;
 using ZEK::Space;
 
-constexpr float kGold[4] = {0.85f, 0.64f, 0.25f, 1.0f};  // the HUD's bronze-gold #D9A441
-constexpr float kHudTextScale = 0.2f;                    // of the 48 px game font: about 38 screen pixels
+constexpr float kGold[4] = {0.85f, 0.64f, 0.25f, 1.0f};      // the HUD's bronze-gold #D9A441
+constexpr float kUmber[4] = {0.118f, 0.078f, 0.047f, 1.0f};  // its dark umber #1E140C
+constexpr float kPanel[4] = {0.118f, 0.078f, 0.047f, 0.6f};  // the same, see-through
+constexpr float kHudTextScale = 0.2f;                        // of the 48 px game font: about 38 screen pixels
+constexpr const char* kFontAtlas = ".\\data\\Fonts\\OpenSans-Regular.png";  // the baked game font
+
+void CopyColour(const float (&colour)[4], float* to) { std::copy(std::begin(colour), std::end(colour), to); }
 
 // A named object with a "Transform", standing alone.
 GameObject* Detached(const char* name, float x, float y, float z, float sx, float sy) {
@@ -79,15 +87,23 @@ GameObject* AddOverlayCamera(Space* space, const char* name, float width, float 
 GameObject* AddText(Space* space, const char* name, const char* text, float x, float y, float scale) {
   GameObject* object = AddObject(space, name, x, y, 3, scale, scale);
   auto* label = Named<ZEK::TextRenderable>(object, "TextRenderable");
+  label->SetTextureName(kFontAtlas);
   label->SetText(text);
-  for (int i = 0; i < 4; ++i) label->tint[i] = kGold[i];
+  CopyColour(kGold, label->tint);
+  return object;
+}
+
+GameObject* AddSpriteTinted(Space* space, const char* name, const char* image, float x, float y, float z, float width,
+                            float height, const float (&tint)[4]) {
+  GameObject* object = AddSprite(space, name, ImageKey(image), x, y, z, width, height);
+  CopyColour(tint, object->GetComponent<ZEK::Renderable>()->tint);
   return object;
 }
 
 // A counter: its icon and, beside it, its text.
 void AddCounter(Space* hud, const char* icon, const char* image, const char* text, float y) {
   AddSprite(hud, icon, ImageKey(image), -219, y, 1, 12, 12);
-  AddText(hud, text, "0", -210, y - 4, kHudTextScale);
+  AddText(hud, text, "0", -210, y - 2, kHudTextScale);
 }
 
 }  // namespace
@@ -147,9 +163,11 @@ Space* AddHud() {
   Space* hud = ZEK::Scene::Get()->AddSpace("HUD");
   GameObject* camera = AddOverlayCamera(hud, "New Cam", kHudWidth, kHudHeight);
   camera->GetComponent<ZEK::TransformComp>()->SetScale({kHudWidth, kHudHeight});
+  // A dark panel under the bar and the counters keeps them readable on any floor.
+  AddSpriteTinted(hud, "HudPanel", "Default.png", -156, 102, 0.5f, 166, 58, kPanel);
   AddSprite(hud, "HealthFrame", ImageKey("HealthBarFrame.png"), -170, 119, 1, 110, 14);
   AddSprite(hud, "Health", ImageKey("HealthBarFill.png"), -170, 119, 2, 100, 7);
-  AddText(hud, "healthText", "50/50", -110, 115, kHudTextScale);
+  AddText(hud, "healthText", "50/50", -110, 117, kHudTextScale);
   AddCounter(hud, "arrowHUD", "IconArrow.png", "ArrowText", 101);
   AddCounter(hud, "evrinHUD", "IconEvrin.png", "EvrinText", 86);
   GameObject* flash = AddSprite(hud, "LowLife", ImageKey("LowLifeVignette.png"), 0, 0, 4, kHudWidth, kHudHeight);
@@ -163,8 +181,7 @@ Space* AddMiniMap() {
   auto* camera = Named<ZEK::Camera>(object, "Camera");
   camera->SetTransform(object->GetComponent<ZEK::TransformComp>());
   camera->SetViewport(0, 0, 640, 360);
-  const float panel[4] = {0.118f, 0.078f, 0.047f, 1.0f};  // the HUD's dark umber
-  for (int i = 0; i < 4; ++i) camera->ClearColor[i] = panel[i];
+  CopyColour(kUmber, camera->ClearColor);
   AddSprite(map, "MiniPlayer", ImageKey("MiniMapPlayer.png"), 0, 0, 11, 24, 24);
   return map;
 }

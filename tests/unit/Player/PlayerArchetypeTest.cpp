@@ -2,7 +2,9 @@
 // body lengths, the crossbow is ready again well within a second, and the
 // pieces the levels rely on are there.
 #include "Engine/Archetypes/ArchetypeManager.h"
+#include "Engine/Graphics/Importers/GraphicsImporters.h"
 #include "Engine/Physics/ICollider.h"
+#include "Engine/ResourceManager/ResourceManager.h"
 #include "Game/Player/PlayerAnimController.h"
 #include "PlayerTestSupport.h"
 
@@ -14,6 +16,8 @@ class PlayerArchetype : public PlayerTest {
   void SetUp() override {
     PlayerTest::SetUp();
     MakeHud();
+    ZEK::RegisterAssetImporters();  // the level's resource list loads the skeleton
+    ZEK::ResourceManager::Get()->Load(".\\data\\Spine\\Main_char.anim", true);
     ZEK::GameObject* object = ZEK::ArchetypeManager::Get()->InstantiateAt(Main(), {0, 0, 10}, "Player");
     ASSERT_NE(object, nullptr);
     player = object->GetComponent<PlayerController>();
@@ -48,6 +52,16 @@ TEST_F(PlayerArchetype, ARollCoversAboutTwoBodyLengths) {
   const float rolled = PlayerWorld().position.x - start;
   EXPECT_GT(rolled, 1.7f * body) << rolled;
   EXPECT_LT(rolled, 2.3f * body) << rolled;
+}
+
+TEST_F(PlayerArchetype, AnAttackPlaysASwordStrikeOnTheSkeleton) {
+  auto* animations = player->owner->GetComponent<PlayerAnimController>();
+  RunFrames(2);
+  EXPECT_EQ(animations->CurrentAnimation(), "char_sw_idle");
+  Press(kKeySpace);
+  RunFrames(2);
+  const std::string strike = animations->CurrentAnimation();
+  EXPECT_TRUE(strike == "char_sw_attack_1" || strike == "char_sw_attack_3") << strike;
 }
 
 TEST_F(PlayerArchetype, TheCrossbowIsReadyAgainWithinASecond) {
