@@ -8,8 +8,8 @@
 //
 // No JSON keys of its own. It owns nothing: the player and the loading-screen
 // objects are held by handle and skipped when missing (no player: the camera
-// stays put). Enemies and the scrolling backdrop call Shake with a kind code
-// read from the controller's members.
+// stays put); a loading-screen object's drawable may be a picture or a text. Enemies and the scrolling backdrop call
+// Shake with a kind code read from the controller's members.
 #include "Engine/Logic/Behavior.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Scene/ObjectHandle.h"

@@ -139,14 +139,19 @@ void PlayerController::EndStrike() {
   stateMachine.ChangeState(kIdle);
 }
 
+// The strike's timer after this frame; its hit window opens when the share opensAt of its
+// time is left and closes at half.
+float PlayerController::AdvanceStrike(float opensAt) {
+  attackTimer -= FrameTime();
+  if (attackTimer <= opensAt * attackTime) strikePhase = 1;
+  if (attackTimer <= attackTime / 2.0f) strikePhase = 2;
+  return attackTimer;
+}
+
 // One frame of strike step (1 to 3): the hit window opens at two thirds of the strike's
 // time left and closes at half; pressing attack after it chains the next strike.
 void PlayerController::SwordStrike(int step) {
-  const float T = attackTime;
-  attackTimer -= FrameTime();
-  const float t = attackTimer;
-  if (t <= 2.0f * T / 3.0f) strikePhase = 1;
-  if (t <= T / 2.0f) strikePhase = 2;
+  const float t = AdvanceStrike(2.0f / 3.0f);
   if (strikePhase == 1 && !swordHitbox.Get()) {
     PlaySound(kSwingSound);
     const StrikeBox& box = kStrikeBoxes[step - 1];
@@ -179,11 +184,7 @@ void PlayerController::BreakStrike(int step, int next) {
 }
 
 void PlayerController::FlailSwing() {
-  const float T = attackTime;
-  attackTimer -= FrameTime();
-  const float t = attackTimer;
-  if (t <= 3.0f * T / 4.0f) strikePhase = 1;
-  if (t <= T / 2.0f) strikePhase = 2;
+  const float t = AdvanceStrike(3.0f / 4.0f);
   if (strikePhase == 1 && !flailHitbox.Get()) {
     PlaySound(".\\data\\Sounds\\Hit_BigMetalPunch.mp3");
     flailHitbox = ZEK::ObjectHandle(MakeHitbox("Flail", 50.0f, {200.0f, 110.0f}));

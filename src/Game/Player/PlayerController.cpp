@@ -184,7 +184,9 @@ void PlayerController::LoadRun() {
     w.weapon->SetUpgrades(static_cast<float>(w.upgrades));
     w.weapon->SetDamage(w.damage);
   }
-  carriedWeapon = run.carriedWeapon;
+  // A weapon number the player does not carry would leave its attacks without an end.
+  carriedWeapon =
+      run.carriedWeapon >= kSwordIndex && run.carriedWeapon <= kShieldIndex ? run.carriedWeapon : kSwordIndex;
   maxArrows = run.maxArrows;
   if (PlayerScene::LevelName() == "FirstForge") ShowForgeTexts(gameLevel);
 }

@@ -12,7 +12,9 @@
 // handle and resolved at each use, so a missing or destroyed object is skipped.
 // Other classes find the controller through "Player" and read its public
 // fields (carried weapon, health, flags, current room) or call the operations
-// below; nothing here reports errors.
+// below. Content a designer must mend gets one console line: no archetype
+// "Shadow", a room without a minimap tile and a level end without its
+// "Loading Screen" once a level, a weapon collider without its enemy each time.
 #include <memory>
 #include <string>
 
@@ -204,6 +206,7 @@ class PlayerController : public ZEK::Behavior {
   void ThirdStrikeExit();
   void HurtEnter();
   void HurtUpdate();
+  float AdvanceStrike(float opensAt);
   // Sword strike 1, 2 or 3 (states 4, 5, 6).
   void SwordStrike(int step);
   void BreakStrike(int step, int next);

@@ -83,6 +83,17 @@ TEST_F(PlayerControl, WithoutAProgressFileTheLevelsOwnValuesStay) {
   EXPECT_NEAR(Bar().scale.x, 100.0f, 1e-3f);
 }
 
+TEST_F(PlayerControl, AWeaponNumberTheRunCannotCarryGivesTheSword) {
+  Progress run;
+  run.carriedWeapon = 7;
+  SaveProgress(run);
+  StartPlayer();
+  EXPECT_EQ(player->carriedWeapon, kSwordIndex);
+  Press(kKeySpace);
+  RunFrames();
+  EXPECT_GE(RunUntil([&] { return State() == PlayerController::kIdle; }, 60), 0) << "its attack ends";
+}
+
 TEST_F(PlayerControl, TheLevelStartMakesTheShadowTheWeaponsAndWakesTheSpaces) {
   ZEK::Space* pause = AddSpace("Pause");
   ZEK::Space* lights = AddSpace("Lights");
