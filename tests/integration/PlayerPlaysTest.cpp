@@ -163,13 +163,13 @@ TEST_F(PlayerPlays, KeysMoveThePlayerAttackSwingsAndQuittingLeavesTheData) {
   EXPECT_LT(moved->x, right->x - 150) << "D walked the player right, so the world slid left";
   EXPECT_NEAR(moved->y, right->y, 20);
 
-  const std::optional<Spot> up = ReadMarker(2);
-  ASSERT_TRUE(up);
-  HoldKey("w", 600ms);
+  const std::optional<Spot> below = ReadMarker(2);
+  ASSERT_TRUE(below);
+  HoldKey("s", 600ms);
   std::this_thread::sleep_for(300ms);
-  const std::optional<Spot> upMoved = ReadMarker(2);
-  ASSERT_TRUE(upMoved);
-  EXPECT_GT(upMoved->y, up->y + 100) << "W walked the player up";
+  const std::optional<Spot> belowMoved = ReadMarker(2);
+  ASSERT_TRUE(belowMoved);
+  EXPECT_LT(belowMoved->y, below->y - 100) << "S walked the player down, so the world slid up";
 
   // The flail's swing lasts 1.2 s and sweeps through the box around the player; the machine
   // may be busy, so the screen is read until the swing shows or four seconds have passed.

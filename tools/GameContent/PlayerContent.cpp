@@ -123,7 +123,6 @@ GameObject* BuildPlayer() {
   controller->movementSpeed = controller->baseSpeed = kMovementSpeed;
   controller->dodgeSpeed = kDodgeSpeed;
   controller->crossbowCooldown = kCrossbowCooldown;
-  controller->arrows = kStartingBolts;
   Named<PlayerAnimController>(player, "PlayerAnimController");
   Named<ZEK::ZOrderer>(player, "ZOrderer")->isStatic = false;
   return player;

@@ -33,7 +33,6 @@ namespace PlayerContent {
 constexpr float kMovementSpeed = 400.0f;   // world units per second
 constexpr float kDodgeSpeed = 1550.0f;     // a roll of about two body lengths
 constexpr float kCrossbowCooldown = 0.5f;  // seconds between two bolts
-constexpr int kStartingBolts = 10;         // before the progress file gives the run's count
 constexpr float kBodyDrag = 0.95f;         // the player's speed kept per frame without input
 constexpr float kPlayerScale = 180.0f;     // the skeleton's size: 180 units from feet to crest
 constexpr float kHudWidth = 480.0f, kHudHeight = 270.0f;

@@ -1,6 +1,6 @@
 // "Test_Player", a level for the player's window test only: the player on a forge floor
-// with two coloured markers to see it move against, its camera, HUD, minimap and loading
-// screen. No game level leads to it.
+// with two coloured markers to see it move against (green to its right, blue below it),
+// its camera, HUD, minimap and loading screen. No game level leads to it.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,7 +47,7 @@ bool WritePlayerTestLevel(const std::string& data) {
   PlayerContent::AddPlayerCamera(main);
   AddFloor(main);
   AddMarker(main, "MarkerRight", 500, 0, 0, 1, 0);
-  AddMarker(main, "MarkerUp", 0, 330, 0, 0, 1);
+  AddMarker(main, "MarkerDown", 0, -330, 0, 0, 1);  // clear of the HUD in the top-left corner
   PlayerContent::AddPlayer(main, 0, 0);
   PlayerContent::AddHud();
   PlayerContent::AddMiniMap();

@@ -52,7 +52,7 @@ DeviceObjects device;
 struct SavedState {
   GLint program = 0, activeUnit = 0, texture = 0;
   GLint arrayBuffer = 0, elementBuffer = 0, vertexArray = 0;
-  bool depthTest = false, cullFace = false, blend = false, scissorTest = false;
+  bool depthTest = false, cullFace = false, blend = false;
 };
 
 GLuint CompileShader(GLenum kind, const char* source) {
@@ -120,7 +120,6 @@ SavedState SaveState() {
   s.depthTest = glIsEnabled(GL_DEPTH_TEST);
   s.cullFace = glIsEnabled(GL_CULL_FACE);
   s.blend = glIsEnabled(GL_BLEND);
-  s.scissorTest = glIsEnabled(GL_SCISSOR_TEST);
   return s;
 }
 
@@ -142,8 +141,7 @@ void RestoreState(const SavedState& s) {
   glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(s.arrayBuffer));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLuint>(s.elementBuffer));
   glBindVertexArray(static_cast<GLuint>(s.vertexArray));
-  // The cameras clip their clears to their part of the window (the minimap's corner).
-  if (!s.scissorTest) glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
   if (!s.blend) glDisable(GL_BLEND);
   if (s.cullFace) glEnable(GL_CULL_FACE);
   if (s.depthTest) glEnable(GL_DEPTH_TEST);
