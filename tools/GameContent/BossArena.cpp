@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "BossContent.h"
+#include "Common/Level/ContentFiles.h"
 #include "Common/Level/LevelBuilder.h"
 #include "Common/Level/RoomKit.h"
-#include "Common/Level/SharedTables.h"
 #include "Engine/Audio/Emitter.h"
 #include "Engine/Graphics/Components/Renderable.h"
 #include "Engine/Graphics/Components/ZOrderer.h"
@@ -128,7 +128,6 @@ bool WriteBossArchetypes(const std::string& data) {
                       *BuildMiniTile(FreshScene(), "Boss", Tools::Level::ImageKey("MiniMapBoss.png"))) &&
        ok;
   ok = WriteArchetype(data, "MiniGate", *BuildMiniTile(FreshScene(), "Gate", "")) && ok;
-  ok = Tools::Level::ListArchetypes(data, BossArchetypes()) && ok;
   ok = Tools::Level::SetCollisionRows(data, kRows) && ok;
   ZEK::Scene::Get()->Reset();
   return ok;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Common/Canvas.h"
+#include "Common/Level/ContentFiles.h"
 #include "Common/Look.h"
 #include "Common/Shapes.h"
 #include "Engine/Audio/Emitter.h"
@@ -139,73 +140,38 @@ bool PaintFeather(const std::string& path) {
   return canvas.WritePng(path);
 }
 
-bool WriteArchetype(const std::string& data, GameObject& object) {
-  ZEK::json out = ZEK::json::object();
-  object.ToJson(out);
-  return ZEK::SaveJsonFile(data + "/Archetypes/" + object.name + ".json", out);
-}
-
-// Lists the archetypes in the index, keeping every other entry.
-bool ListArchetypes(const std::string& data) {
-  const std::string path = data + "/Archetypes/Main/saved_archetypes.json";
-  ZEK::json index;
-  if (std::filesystem::exists(path) && (!ZEK::LoadJsonFile(path, index) || !(index.is_object() || index.is_null())))
-    return false;  // never overwrite an index that does not read
-  if (index.is_null()) index = ZEK::json::object();
-  for (const std::string& name : EnemyArchetypes()) index[name] = "data/Archetypes/" + name + ".json";
-  return ZEK::SaveJsonFile(path, index);
-}
-
 bool WriteEnemyArchetypes(const std::string& data) {
-  std::error_code ec;
-  std::filesystem::create_directories(data + "/Archetypes/Main", ec);
   bool ok = PaintFeather(data + "/Images/" + kFeatherPicture);
-  for (auto make : {Skeleton, Satyr, RangedCyclops, Fury, Feather}) ok = WriteArchetype(data, *make()) && ok;
-  return ListArchetypes(data) && ok;
+  for (auto make : {Skeleton, Satyr, RangedCyclops, Fury, Feather}) {
+    const std::unique_ptr<GameObject> object = make();
+    ok = Tools::Level::WriteArchetype(data, object->name, *object) && ok;
+  }
+  return ok;
 }
 
 // The rows the enemies' handlers react to: walls block the walkers and the fury, the
 // player's body blocks the walkers, and the feather and the player's shield only report.
-struct Row {
-  const char* first;
-  const char* second;
-  int policy;
-};
-constexpr Row kRows[] = {
-    {"SkeletonCol", "Wall", 2},   {"SkeletonCol", "Player", 2}, {"SkeletonCol", "Shield", 1},
-    {"SatyrCol", "Wall", 2},      {"SatyrCol", "prop", 2},      {"SatyrCol", "Door", 2},
-    {"SatyrCol", "Breakable", 2}, {"SatyrCol", "Player", 2},    {"RangedCyclops", "Player", 2},
-    {"Fury", "Wall", 2},          {"Fury", "Player", 1},        {"Fury", "Shield", 1},
-    {"featherAttack", "Wall", 1}, {"Beam", "Wall", 0},          {"Beam", "prop", 0},
-    {"Beam", "Door", 0},          {"Beam", "Breakable", 0},     {"Beam", "RangedCyclops", 0},
-};
-
-bool SameRow(const nlohmann::ordered_json& row, const Row& r) {
-  const std::string a = row.value("first", ""), b = row.value("second", "");
-  return (a == r.first && b == r.second) || (a == r.second && b == r.first);
-}
-
-// Sets the enemies' rows in the collision table, keeping every other row and the order.
 bool WriteCollisionRows(const std::string& data) {
-  const std::string path = data + "/CollisionTable/CollisionTable.json";
-  std::string text = "{\"table\": []}";  // a data folder without a table starts one
-  if (std::filesystem::exists(path) && !ZEK::ReadTextFile(path, text)) return false;
-  std::error_code ec;
-  std::filesystem::create_directories(data + "/CollisionTable", ec);
-  auto table = nlohmann::ordered_json::parse(text, nullptr, false);
-  if (table.is_discarded() || !table.is_object() || !table.contains("table") || !table["table"].is_array())
-    return false;  // a table that does not read is left alone
-  auto& rows = table["table"];
-  for (const Row& r : kRows) {
-    bool found = false;
-    for (auto& row : rows)
-      if (row.is_object() && SameRow(row, r)) {
-        row["policy"] = r.policy;
-        found = true;
-      }
-    if (!found) rows.push_back({{"first", r.first}, {"second", r.second}, {"policy", r.policy}});
-  }
-  return ZEK::SaveJsonText(path, table.dump(4) + "\n");
+  return Tools::Level::SetCollisionRows(data, {
+                                                  {"SkeletonCol", "Wall", 2},
+                                                  {"SkeletonCol", "Player", 2},
+                                                  {"SkeletonCol", "Shield", 1},
+                                                  {"SatyrCol", "Wall", 2},
+                                                  {"SatyrCol", "prop", 2},
+                                                  {"SatyrCol", "Door", 2},
+                                                  {"SatyrCol", "Breakable", 2},
+                                                  {"SatyrCol", "Player", 2},
+                                                  {"RangedCyclops", "Player", 2},
+                                                  {"Fury", "Wall", 2},
+                                                  {"Fury", "Player", 1},
+                                                  {"Fury", "Shield", 1},
+                                                  {"featherAttack", "Wall", 1},
+                                                  {"Beam", "Wall", 0},
+                                                  {"Beam", "prop", 0},
+                                                  {"Beam", "Door", 0},
+                                                  {"Beam", "Breakable", 0},
+                                                  {"Beam", "RangedCyclops", 0},
+                                              });
 }
 
 }  // namespace

@@ -228,6 +228,9 @@ void Graphics::RenderCamera(Camera* camera, Space* space) {
   const bool playing = isPlaying && isPlaying();
   const bool expanded = playing && space->name == "MiniMap" && isMapExpanded && isMapExpanded();
   const PixelRect rect = CameraRect(space->name, window->clientWidth, window->clientHeight, playing, expanded);
+  // The overlay of the previous frame leaves the scissor test off; the minimap's clear must
+  // stay inside its corner.
+  glEnable(GL_SCISSOR_TEST);
   glScissor(rect.x, rect.y, rect.width, rect.height);
   glViewport(rect.x, rect.y, rect.width, rect.height);
   if (camera->ShouldClearBg) {

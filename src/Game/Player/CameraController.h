@@ -8,8 +8,8 @@
 //
 // No JSON keys of its own. It owns nothing: the player and the loading-screen
 // objects are held by handle and skipped when missing (no player: the camera
-// stays put). Enemies and the scrolling backdrop call Shake with a kind code
-// read from the controller's members.
+// stays put); a loading-screen object's drawable may be a picture or a text. Enemies and the scrolling backdrop call
+// Shake with a kind code read from the controller's members.
 #include "Engine/Logic/Behavior.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Scene/ObjectHandle.h"
@@ -55,4 +55,10 @@ class CameraController : public ZEK::Behavior {
   bool shaking = false;
   float shakeRemaining = 0.0f;  // seconds
   float shakeFrequency = 5.0f;
+
+ private:
+  // The generated levels' pictures: ground or floor, the level's card, the dots.
+  void ChooseLoadingPictures();
+  void FadeLoadingScreen(bool pictures);
+  void StepDots();
 };

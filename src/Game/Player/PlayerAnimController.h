@@ -10,7 +10,12 @@
 // Its siblings (SkeletonAnimComp, PlayerController) are the own object's and
 // are found at Initialize; it listens to the animation state (ignoring what it
 // hears) and takes the listener back at Shutdown. A missing animation leaves
-// the current one playing; without a SkeletonAnimComp only the states change.
+// the current one playing. A skeleton that is not built yet when this starts
+// (the component placed before its SkeletonAnimComp) is set up at the first
+// frame it is there; without a SkeletonAnimComp (one console line) or a
+// PlayerController only the states change, or nothing does.
+#include <string>
+
 #include "Engine/Logic/StateMachine.h"
 #include "Engine/SpineComponents/SpineBehavior.h"
 
@@ -31,8 +36,38 @@ class PlayerAnimController : public ZEK::SpineBehavior {
   void Start() override;
   void Update() override;
 
+  // The name of the animation on track 0, or "" without one.
+  std::string CurrentAnimation() const;
+
   PlayerController* player = nullptr;
   ZEK::StateMachine<PlayerAnimController> machine;
   int rememberedComboStep = 0;  // the player's combo step at the end of the previous tick
   bool comboChanged = true;     // the combo step differed from the remembered one
+
+ private:
+  // Setup pose, mixes and listener once the skeleton exists; false while it does not.
+  bool SetUpSkeleton();
+  void Play(const std::string& name, bool loop);
+  // Plays name unless it is already on track 0.
+  void Ensure(const std::string& name, bool loop);
+  // Plays the carried weapon's entry of {sword, flail, shield}.
+  void PlayForWeapon(const char* const (&names)[3], bool loop);
+
+  void IdleEnter();
+  void DodgeEnter();
+  void RunEnter();
+  void AttackEnter();
+  void CrossbowEnter();
+  void HurtEnter();
+  void BlockEnter();
+  void IdleUpdate();
+  void DodgeUpdate();
+  void RunUpdate();
+  void AttackUpdate();
+  void PlayStrike();
+  void CrossbowUpdate();
+  void HurtUpdate();
+  void BlockUpdate();
+
+  bool skeletonReady = false;
 };

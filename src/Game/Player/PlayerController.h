@@ -12,8 +12,11 @@
 // handle and resolved at each use, so a missing or destroyed object is skipped.
 // Other classes find the controller through "Player" and read its public
 // fields (carried weapon, health, flags, current room) or call the operations
-// below; nothing here reports errors.
+// below. Content a designer must mend gets one console line: no archetype
+// "Shadow", a room without a minimap tile and a level end without its
+// "Loading Screen" once a level, a weapon collider without its enemy each time.
 #include <memory>
+#include <string>
 
 #include "Engine/Logic/Behavior.h"
 #include "Engine/Logic/StateMachine.h"
@@ -75,11 +78,16 @@ class PlayerController : public ZEK::Behavior {
   // paused), switches its spawner on, moves the minimap marker and camera; every other
   // room is switched off. Doors, room flow, room transitions, pause and resume call it.
   void UpdateCurrentRoom();
+  // The level the level end leads to from the current one, by the player's health and the
+  // run's "Game Level": forge, generated levels, boss, and the win or death menu.
+  std::string NextLevelPath() const;
 
   // The weapon that carriedWeapon names (0 sword, 1 flail, 2 shield); null outside that range.
   Weapon* CarriedWeapon() const;
   // The generated room the player stands in, or null.
   ZEK::GameObject* CurrentRoom() const { return currentRoom.Get(); }
+  // The player faces right while its local x scale is positive.
+  bool FacingRight() const;
 
   int strikePhase = 0;  // of the running strike: 0 before its hit window, 1 in it, 2 after it
   ZEK::StateMachine<PlayerController> stateMachine;
@@ -153,4 +161,75 @@ class PlayerController : public ZEK::Behavior {
   ZEK::ObjectHandle roomSeen;                // the current room as the boss-HUD check last saw it
   bool bossHudShown = false;
   ZEK::TransformComp* transform = nullptr;  // own
+
+ private:
+  // Level start, in its steps.
+  void FindLinkedObjects();
+  void MakeShadow();
+  void MakeWeapons();
+  void LoadRun();
+  void ShowForgeTexts(int gameLevel);
+  void SetUpHud();
+  void ActivateSpaces();
+  // Frame steps.
+  void PlaceShadow();
+  void CheckBossHud();
+  void FollowLights();
+  void RunFlash();
+  void HandleKeys();
+  void FollowShield();
+  void StepLevelEnd();
+  // The health text, then the bar grown by change units of health from its left end.
+  void RedrawHealth(float change);
+  void ShowArrowCount();
+  void EnterRoom(ZEK::GameObject* room);
+
+  // The states (PlayerStates.cpp) and their combat (PlayerCombat.cpp).
+  void BuildStates();
+  void IdleUpdate();
+  void WalkUpdate();
+  void DodgeEnter();
+  void DodgeUpdate();
+  void DodgeExit();
+  void RollUpdate();
+  void BlockUpdate();
+  void CrossbowEnter();
+  void CrossbowUpdate();
+  void AttackEnter();
+  void AttackUpdate();
+  void AttackExit();
+  void SecondStrikeEnter();
+  void SecondStrikeUpdate();
+  void SecondStrikeExit();
+  void ThirdStrikeEnter();
+  void ThirdStrikeUpdate();
+  void ThirdStrikeExit();
+  void HurtEnter();
+  void HurtUpdate();
+  float AdvanceStrike(float opensAt);
+  // Sword strike 1, 2 or 3 (states 4, 5, 6).
+  void SwordStrike(int step);
+  void BreakStrike(int step, int next);
+  void EndStrike();
+  void FlailSwing();
+  void ShieldCharge();
+  void Lunge(float speed);
+  // An "Attack" collider object of the first space, offset in front of the player.
+  ZEK::GameObject* MakeHitbox(const char* objectName, float offset, const ZEK::Vector2& size);
+  void RaiseShield();
+  void LowerShield();
+  void FireBolt();
+  void SetTint(float r, float g, float b, float a);
+  void PlaySound(const char* path);
+
+  // Hits (PlayerHits.cpp).
+  bool CanBeHit() const { return !dodging && !shieldCharging && !hurt; }
+  void TakeHit(const ZEK::GameObject* attacker, float damage);
+  // An enemy body touching the player: a charge stops, a roll passes, otherwise a hit.
+  void BodyContact(const ZEK::GameObject* enemy, float damage);
+  void StopCharge();
+
+  bool reportedNoShadow = false;  // each content fault is reported once per level
+  bool reportedNoTile = false;
+  bool reportedNoLoadingScreen = false;
 };

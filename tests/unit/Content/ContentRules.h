@@ -47,6 +47,19 @@ inline const std::vector<std::pair<std::string, std::string>>& HandledCollisionP
       {"Boss", "arrow"},
       {"Boss", "Player"},
       {"Boss", "Wall"},
+      // What hurts, stops or refills the player (PlayerController's hits).
+      {"Player", "ArrowSpawner"},
+      {"Player", "SkBone"},
+      {"Player", "featherAttack"},
+      {"Player", "Beam"},
+      {"Player", "Axe"},
+      {"Player", "Boss"},
+      {"Player", "RangedCyclops"},
+      {"Player", "SatyrCol"},
+      {"Player", "SkeletonCol"},
+      {"Player", "Fury"},
+      // The bolt ends on whatever it touches (ArrowBehavior).
+      {"arrow", "Wall"},
   };
   return kPairs;
 }
@@ -62,6 +75,8 @@ inline const std::map<std::string, std::vector<std::string>>& ArchetypesMadeByCo
       {"FirstRoom", {"Skeleton", "RangedCyclops"}},
       // The gate's spawner builds the arena; each room makes its minimap tile.
       {"Boss", {"BossRoom", "MiniBoss", "MiniGate"}},
+      // A level with the player: its bolts and its shadow.
+      {"Test_Player", {"arrow", "Shadow"}},
   };
   return kMade;
 }
