@@ -23,10 +23,9 @@ bool WritePlayerArchetypes(const std::string& data) {
 // Walking enemies push the player and are pushed back; the hovering fury and the charging
 // boss only report their contacts (their own rows say so); the bolt only reports walls.
 bool WritePlayerCollisionRows(const std::string& data) {
-  return Tools::Level::SetCollisionRows(data, {{"Player", "SkeletonCol", 2},
-                                               {"Player", "SatyrCol", 2},
-                                               {"Player", "RangedCyclops", 2},
-                                               {"arrow", "Wall", 1}});
+  return Tools::Level::SetCollisionRows(
+      data,
+      {{"Player", "SkeletonCol", 2}, {"Player", "SatyrCol", 2}, {"Player", "RangedCyclops", 2}, {"arrow", "Wall", 1}});
 }
 
 }  // namespace
