@@ -40,8 +40,8 @@ bool MenuController::HoldsSelection() const { return ownButton && ButtonManager:
 
 bool MenuController::Concerns(const GameObject* object) const { return active && owner && object == owner; }
 
-bool MenuController::TakesClick(const GameObject* object, int counter) const {
-  if (!Concerns(object) || counter < 3) return false;
+bool MenuController::TakesClick(const GameObject* object, int pageFrames) const {
+  if (!Concerns(object) || pageFrames < kSettledFrames) return false;
   const auto* picture = owner->GetComponent<Renderable>();
   return !picture || picture->Visible;
 }

@@ -34,6 +34,9 @@ class MenuController : public Behavior {
   void OnButtonHooverEnter(OnButtonHooverEnterEvent* event) override;
   void OnButtonHooverExit(OnButtonHooverExitEvent* event) override;
 
+  // A page takes clicks from its third frame on.
+  static constexpr int kSettledFrames = 3;
+
   float fadeInTime = 5.0f;                    // "FadeInTime"
   UI_Button* ownButton = nullptr;             // own
   Space* menuSpace = nullptr;                 // the main page ("Main" in "MainMenu", "Pause" in play levels)
@@ -50,8 +53,8 @@ class MenuController : public Behavior {
   bool HoldsSelection() const;
   // The event is about the own object and the component is active.
   bool Concerns(const GameObject* object) const;
-  // Concerns, the counter has passed the first three frames of a page, and the own picture shows.
-  bool TakesClick(const GameObject* object, int counter) const;
+  // Concerns, pageFrames has passed the first three frames of a page, and the own picture shows.
+  bool TakesClick(const GameObject* object, int pageFrames) const;
   // The window's client size; ownButton (and the selection when the owner is named selectedName).
   void LinkOwnButton(const char* selectedName);
   // A widget of page: its object, its world scale as rest size and that plus growth.

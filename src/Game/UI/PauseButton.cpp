@@ -19,7 +19,13 @@ bool PauseButton::quitPageOpen = false;
 bool PauseButton::restartPageOpen = false;
 bool PauseButton::navArmed = false;
 int PauseButton::navCounter = 0;
+int PauseButton::pageFrames = 0;
 int PauseButton::resolutionIndex = 0;
+
+void PauseButton::RestartCounters() {
+  navCounter = 0;
+  pageFrames = 0;
+}
 
 namespace {
 
@@ -205,6 +211,7 @@ void PauseButton::Update() {
   GamepadBack();
   NavigateMenu(navCounter, navArmed, owner->name, AllMoves(), menuSpace);
   ++navCounter;
+  if (pageFrames < kSettledFrames) ++pageFrames;
 }
 
 void PauseButton::ControlsPictures() {
@@ -227,7 +234,7 @@ void PauseButton::BackToPause(Page page, const char* button, const char* restObj
   OpenOnly(Page::Main);
   GameEditor::Get()->paused = true;
   SelectButton(menuSpace, button);
-  navCounter = 0;
+  RestartCounters();
   ShowLook(restObject, false);
   for (const PageInfo& info : kPages)
     if (info.page == page) ClosePage(FindMenuSpace(info.space));
@@ -237,7 +244,7 @@ void PauseButton::Resume() {
   GameEditor::Get()->paused = false;
   controlsPageOpen = optionsPageOpen = quitPageOpen = restartPageOpen = false;
   ButtonManager::Get()->currentButton = ownButton;
-  navCounter = 0;
+  RestartCounters();
   Space* pause = FindMenuSpace("Pause");
   for (Space* space : Scene::Get()->GetSpaces()) {
     if (space == pause) continue;
@@ -255,7 +262,7 @@ bool PauseButton::ChangePage(const std::string& name) {
     if (!PageFlag(move.from) || !page) return true;
     OpenOnly(move.to);
     SelectButton(move.to == Page::Main ? menuSpace : page, move.selected);
-    navCounter = 0;
+    RestartCounters();
     if (move.rest) ShowLook(move.rest, false);
     if (move.to == Page::Main) {
       ClosePage(page);
@@ -269,7 +276,7 @@ bool PauseButton::ChangePage(const std::string& name) {
 }
 
 void PauseButton::OnButtonClick(OnButtonClickEvent* event) {
-  if (!TakesClick(event->object, navCounter)) return;
+  if (!TakesClick(event->object, pageFrames)) return;
   const std::string& name = owner->name;
   GameEditor* editor = GameEditor::Get();
   if (name == "ResumeButton") {
@@ -278,14 +285,14 @@ void PauseButton::OnButtonClick(OnButtonClickEvent* event) {
     if (!PageFlag(name == "YesButton" ? Page::Quit : Page::Restart)) return;
     OpenOnly(Page::Main);
     ButtonManager::Get()->currentButton = ownButton;
-    navCounter = 0;
+    RestartCounters();
     if (name == "YesButton") editor->paused = false;
     ResetProgression();
     editor->RequestLevelChange(name == "YesButton" ? kMainMenuLevel : kFirstForgeLevel);
   } else if (!ChangePage(name) && optionsPageOpen && OptionsPage::Click(*this, name, resolutions, resolutionIndex) &&
              name != "ApplyButton") {
     ButtonManager::Get()->currentButton = ownButton;
-    navCounter = 0;
+    RestartCounters();
   }
 }
 

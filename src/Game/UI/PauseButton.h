@@ -48,8 +48,13 @@ class PauseButton : public MenuController {
   static bool optionsPageOpen;
   static bool quitPageOpen;
   static bool restartPageOpen;
-  static bool navArmed;        // the next direction-pad press may move the selection
-  static int navCounter;       // frames of the instance holding the current button; 0 at a page change
+  static bool navArmed;   // the next direction-pad press may move the selection
+  static int navCounter;  // frames of the instance holding the current button; 0 at a page change
+  // Frames since the last page change or option click, not re-armed with navCounter: clicks
+  // count from the third on (navCounter would turn them away in 2 of every 17 frames).
+  static int pageFrames;
+  // Both counters back to 0: a page change or an option click.
+  static void RestartCounters();
   static int resolutionIndex;  // the entry of resolutions the arrows show and Apply uses
 
   ObjectHandle pageTitles[4];        // "ControlsTitle", "OptionsTitle", "QuitTitle", "RestartTitle"

@@ -15,8 +15,14 @@
 namespace ZEK {
 
 int TestButton::navCounter = 0;
+int TestButton::pageFrames = 0;
 bool TestButton::navArmed = false;
 int TestButton::resolutionIndex = 0;
+
+void TestButton::RestartCounters() {
+  navCounter = 0;
+  pageFrames = 0;
+}
 
 namespace {
 
@@ -150,6 +156,7 @@ void TestButton::Update() {
   FadeStep();
   NavigateMenu(navCounter, navArmed, owner->name, AllMoves(), menuSpace);
   ++navCounter;
+  if (pageFrames < kSettledFrames) ++pageFrames;
 }
 
 void TestButton::ControlsPageStep() {
@@ -193,7 +200,7 @@ void TestButton::FadeStep() {
 
 void TestButton::BackToMain(const char* button) {
   SelectButton(menuSpace, button);
-  navCounter = 0;
+  RestartCounters();
   ShowLook(button, false);
   ShowOnlyPage(FindMenuSpace("Main"));
 }
@@ -205,7 +212,7 @@ bool TestButton::ChangePage(const std::string& name) {
     // Without its page the button leads nowhere: the menu stays as it is.
     if (!page) return true;
     SelectButton(page, opening.selected);
-    navCounter = 0;
+    RestartCounters();
     ShowOnlyPage(page);
     if (name == "OptionsButton") OptionsPage::SetMarks(*this);
     return true;
@@ -219,18 +226,20 @@ bool TestButton::ChangePage(const std::string& name) {
 }
 
 void TestButton::OnButtonClick(OnButtonClickEvent* event) {
-  if (!TakesClick(event->object, navCounter)) return;
+  if (!TakesClick(event->object, pageFrames)) return;
   const std::string& name = owner->name;
   if (name == "PlayButton" || name == "TutorialButton") {
     fadeActive = true;
     ButtonManager::Get()->currentButton = ownButton;
-    navCounter = 0;
+    RestartCounters();
+    // A page visited before hid the fade quad's space with the rest: show it, or the fade is unseen.
+    if (Space* loading = FindMenuSpace("Loading Screen")) loading->SetVisible(true);
   } else if (name == "YesButton") {
     Window::Get()->running = false;
   } else if (!ChangePage(name) && OptionsPage::Click(*this, name, wideResolutions, resolutionIndex) &&
              name != "ApplyButton") {
     ButtonManager::Get()->currentButton = ownButton;
-    navCounter = 0;
+    RestartCounters();
   }
 }
 

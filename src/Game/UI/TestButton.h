@@ -11,8 +11,9 @@
 //
 // It owns nothing: the linked objects are held by handle and skipped when the
 // level lacks them (a missing page, a "Credits" object without its sprite or
-// body). A fade time of 0 or less ends the fade at once. JSON and inspector:
-// MenuController's.
+// body). A fade time of 0 or less ends the fade at once; the fade shows its
+// space "Loading Screen" when it starts, which a page visited before had
+// hidden. JSON and inspector: MenuController's.
 #include <vector>
 
 #include "Engine/Math/Vector2.h"
@@ -32,8 +33,14 @@ class TestButton : public MenuController {
   // The action of the own object; ignored in the first three frames after a page change.
   void OnButtonClick(OnButtonClickEvent* event) override;
 
-  // Frames counted by the instance holding the current button; 0 after every page change.
+  // Frames counted by the instance holding the current button; 0 after every page change
+  // and, to re-arm the navigation, every 17 frames.
   static int navCounter;
+  // Frames since the last page change, not re-armed: clicks count from the third on (the
+  // navigation's counter would turn them away in 2 of every 17 frames).
+  static int pageFrames;
+  // Both counters back to 0: a page change.
+  static void RestartCounters();
   // The next direction-pad press may move the selection.
   static bool navArmed;
   // The entry of wideResolutions that the resolution arrows show and Apply uses.

@@ -112,6 +112,19 @@ TEST_F(MainMenu, PlayAndTutorialFadeToBlackResetTheRunAndRequestTheirLevel) {
   }
 }
 
+TEST_F(MainMenu, TheFadeShowsAlsoAfterAPageWasVisited) {
+  ClickOn(Page("Main"), "ControlsButton");
+  Settle();
+  ClickOn(Page("ControlsMenu"), "BackButtonControlsMenu");
+  Settle();
+  auto* quad = Page("Loading Screen")->FindObject("Loading Screen")->GetComponent<ZEK::Renderable>();
+  EXPECT_FALSE(quad->Visible);
+  ClickOn(Page("Main"), "PlayButton");
+  RunFrames(60);
+  EXPECT_TRUE(quad->Visible);
+  EXPECT_GT(quad->tint[3], 0.15f);
+}
+
 TEST_F(MainMenu, MovingTheSelectionAwayPausesTheFade) {
   ClickOn(Page("Main"), "PlayButton");
   RunFrames(59);
@@ -146,6 +159,20 @@ TEST_F(MainMenu, ClicksInTheFirstThreeFramesOfAPageAreIgnored) {
   RunFrames(1);
   ClickOn(Page("QuitMenu"), "NoButton");
   EXPECT_EQ(ShownPages(), std::vector<std::string>{"Main"});
+}
+
+TEST_F(MainMenu, AClickCountsInEveryFrameOfTheNavigationsCycle) {
+  // The navigation re-arms every 17 frames by restarting its counter; clicks must not care.
+  for (int phase = 0; phase < 17; ++phase) {
+    SCOPED_TRACE(phase);
+    RunFrames(phase);
+    ClickOn(Page("Main"), "ExitButton");
+    ASSERT_EQ(ShownPages(), std::vector<std::string>{"QuitMenu"});
+    Settle();
+    ClickOn(Page("QuitMenu"), "NoButton");
+    ASSERT_EQ(ShownPages(), std::vector<std::string>{"Main"});
+    Settle();
+  }
 }
 
 TEST_F(MainMenu, TheGamepadMovesOncePerPressAndClicksOnlyTheButtonItPressedOn) {

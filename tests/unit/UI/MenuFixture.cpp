@@ -28,9 +28,9 @@ bool RecordSwap(int interval) {
 }
 
 void ResetMenuStatics() {
-  ZEK::TestButton::navCounter = ZEK::TestButton::resolutionIndex = 0;
+  ZEK::TestButton::navCounter = ZEK::TestButton::pageFrames = ZEK::TestButton::resolutionIndex = 0;
   ZEK::TestButton::navArmed = false;
-  ZEK::PauseButton::navCounter = ZEK::PauseButton::resolutionIndex = 0;
+  ZEK::PauseButton::navCounter = ZEK::PauseButton::pageFrames = ZEK::PauseButton::resolutionIndex = 0;
   ZEK::PauseButton::navArmed = false;
   ZEK::PauseButton::OpenOnly(ZEK::PauseButton::Page::Main);
   ZEK::PauseButton::mainPageOpen = false;

@@ -110,6 +110,20 @@ TEST_F(PauseMenu, EachPageOpensOverThePausedGameAndItsBackButtonReturns) {
   }
 }
 
+TEST_F(PauseMenu, AClickCountsInEveryFrameOfTheNavigationsCycle) {
+  Pause();
+  for (int phase = 0; phase < 17; ++phase) {
+    SCOPED_TRACE(phase);
+    RunFrames(phase);
+    ClickOn(Page("Pause"), "ControlsButton");
+    ASSERT_EQ(ShownPages(), std::vector<std::string>{"ControlsMenu"});
+    Settle();
+    ClickOn(Page("ControlsMenu"), "BackButtonControlsMenu");
+    ASSERT_EQ(ShownPages(), std::vector<std::string>{"Pause"});
+    Settle();
+  }
+}
+
 TEST_F(PauseMenu, GamepadBackLeavesEveryPageForItsButton) {
   Pause();
   for (const PageCase& c : kPages) {
