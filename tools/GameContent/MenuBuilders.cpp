@@ -134,7 +134,6 @@ void AddMenuMusic(Space* page) {
   music->SetName("Emitter");
   music->Filename = Tools::Level::SoundKey("Music_Menu.mp3");
   music->Looped = music->PlayOnInit = music->IsMusic = true;
-  music->Volume = 1.0f;
 }
 
 }  // namespace GameContent::Menus
