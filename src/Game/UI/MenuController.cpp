@@ -68,6 +68,7 @@ void MenuController::LinkOptionsPage(Space* page) {
 
 void MenuController::ShowLook(const std::string& name, bool hovered) {
   const WidgetLook* look = FindLook(OwnLooks(), name);
+  if (!look) look = FindLook(CommonLooks(), name);
   if (!look) look = FindLook(OptionsPage::Looks(), name);
   if (!look) return;
   GameObject* object = Widget(name);

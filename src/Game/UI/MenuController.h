@@ -46,7 +46,7 @@ class MenuController : public Behavior {
   float clientHeight = 0.0f;
 
  protected:
-  // The controller's own widgets with their images (the options page's come on top).
+  // The controller's own widgets with their images (CommonLooks and the options page's come on top).
   virtual std::span<const WidgetLook> OwnLooks() const = 0;
 
   // The own button is the ButtonManager's current button.

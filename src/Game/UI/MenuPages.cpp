@@ -9,6 +9,7 @@
 #include "Engine/Scene/TransformComp.h"
 #include "Game/Player/PlayerController.h"
 #include "Game/UI/ButtonManager.h"
+#include "Game/UI/OptionsPage.h"
 #include "Game/UI/UI_Button.h"
 
 namespace ZEK {
@@ -70,6 +71,17 @@ void RefreshPlayerRoom() {
   if (auto* controller = player ? player->GetComponent<PlayerController>() : nullptr) controller->UpdateCurrentRoom();
 }
 
+bool PadPressed(int button) { return Input::Get()->joyButtons[button] == 2; }
+
+bool ShowControlsPicture(const ObjectHandle& title) {
+  Space* page = FindMenuSpace("ControlsMenu");
+  if (!page || !IsShown(title)) return false;
+  const bool gamepad = !ButtonManager::Get()->mouseMode;
+  if (GameObject* pad = FindMenuObject(page, "ControlsImageGamePad")) pad->SetVisible(gamepad);
+  if (GameObject* keys = FindMenuObject(page, "ControlsImageKeyboard")) keys->SetVisible(!gamepad);
+  return true;
+}
+
 void NavigateMenu(int& counter, bool& armed, const std::string& from, std::span<const NavRow> rows, Space* mainPage) {
   if (counter > 16) {
     counter = 0;
@@ -91,6 +103,23 @@ void NavigateMenu(int& counter, bool& armed, const std::string& from, std::span<
     if (targets[direction]) SelectButton(row.space ? FindMenuSpace(row.space) : mainPage, targets[direction]);
     return;
   }
+}
+
+std::vector<NavRow> WithOptionsMoves(std::span<const NavRow> own) {
+  std::vector<NavRow> all(own.begin(), own.end());
+  all.insert(all.end(), OptionsPage::Moves().begin(), OptionsPage::Moves().end());
+  return all;
+}
+
+std::span<const WidgetLook> CommonLooks() {
+  static constexpr WidgetLook kCommon[] = {
+      {"ControlsButton", "CONTROLS_button_Default.png", "CONTROLS_button_Active.png"},
+      {"OptionsButton", "OPTIONS_button_Default.png", "OPTIONS_button_Active.png"},
+      {"BackButtonControlsMenu", "BACK_button_Default.png", "BACK_button_Active.png"},
+      {"NoButton", "NO_button_Default.png", "NO_button_Active.png"},
+      {"YesButton", "YES_button_Default.png", "YES_button_Active.png"},
+  };
+  return kCommon;
 }
 
 const WidgetLook* FindLook(std::span<const WidgetLook> looks, const std::string& name) {

@@ -9,6 +9,7 @@
 // takes null (a space or object the level lacks) and then does nothing.
 #include <span>
 #include <string>
+#include <vector>
 
 #include "Engine/Math/Vector2.h"
 #include "Engine/Scene/ObjectHandle.h"
@@ -92,12 +93,22 @@ void SetMenuText(const ObjectHandle& object, const std::string& text);
 std::string SizeText(float width, float height);
 // The object "Player" of the first space refreshes its current room (when it is a player).
 void RefreshPlayerRoom();
+// Gamepad button pressed in this frame (input state 2).
+bool PadPressed(int button);
+// While the controls page "ControlsMenu" shows (its title visible): the gamepad picture
+// "ControlsImageGamePad" in joystick mode, else the keyboard one. False while it does not show.
+bool ShowControlsPicture(const ObjectHandle& title);
 
 // One direction-pad step of a menu: re-arms above 16 counted frames, then, while armed,
 // takes the first pressed direction of down, up, left, right (using the arming up) and
 // selects from's neighbour in that direction when rows have one. mainPage is where the
 // rows without a space of their own look.
 void NavigateMenu(int& counter, bool& armed, const std::string& from, std::span<const NavRow> rows, Space* mainPage);
+// A menu's own direction-pad rows followed by the options page's.
+std::vector<NavRow> WithOptionsMoves(std::span<const NavRow> own);
+// The looks of the buttons both menus have: "ControlsButton", "OptionsButton",
+// "BackButtonControlsMenu", "NoButton" and "YesButton".
+std::span<const WidgetLook> CommonLooks();
 // The look of name in looks, or null.
 const WidgetLook* FindLook(std::span<const WidgetLook> looks, const std::string& name);
 

@@ -31,15 +31,11 @@ namespace {
 
 using Page = PauseButton::Page;
 
+// Beside CommonLooks.
 constexpr WidgetLook kLooks[] = {
     {"ResumeButton", "RESUME_button_Default.png", "RESUME_button_Active.png"},
     {"RestartButton", "RESTART_button_Default.png", "RESTART_button_Active.png"},
-    {"ControlsButton", "CONTROLS_button_Default.png", "CONTROLS_button_Active.png"},
-    {"OptionsButton", "OPTIONS_button_Default.png", "OPTIONS_button_Active.png"},
     {"ExitButton", "QUIT GAME_button_Default.png", "QUIT GAME_button_Active.png"},
-    {"BackButtonControlsMenu", "BACK_button_Default.png", "BACK_button_Active.png"},
-    {"NoButton", "NO_button_Default.png", "NO_button_Active.png"},
-    {"YesButton", "YES_button_Default.png", "YES_button_Active.png"},
     {"NoButtonRestart", "NO_button_Default.png", "NO_button_Active.png"},
     {"YesButtonRestart", "YES_button_Default.png", "YES_button_Active.png"},
 };
@@ -90,17 +86,6 @@ constexpr PageMove kMovesByClick[] = {
     {"OptionsButton", Page::Main, Page::Options, "FullscreenCheckbox", nullptr, "OptionsMenu"},
     {"BackButtonOptionsMenu", Page::Options, Page::Main, "OptionsButton", "OptionsButton", "OptionsMenu"},
 };
-
-const std::vector<NavRow>& AllMoves() {
-  static const std::vector<NavRow> kAll = [] {
-    std::vector<NavRow> all(std::begin(kMoves), std::end(kMoves));
-    all.insert(all.end(), OptionsPage::Moves().begin(), OptionsPage::Moves().end());
-    return all;
-  }();
-  return kAll;
-}
-
-bool Pressed(int padButton) { return Input::Get()->joyButtons[padButton] == 2; }
 
 Space* MainPageOf(const std::string& level) {
   if (level == "MainMenu") return Scene::Get()->FirstSpace();
@@ -203,30 +188,23 @@ void PauseButton::LinkButtons() {
 
 void PauseButton::Update() {
   if (!active || !HoldsSelection()) return;
-  if (menuSpace && menuSpace->enabled && Pressed(1) && navCounter > 10) {
+  if (menuSpace && menuSpace->enabled && PadPressed(1) && navCounter > 10) {
     SelectButton(menuSpace, "ResumeButton");
     GameEditor::Get()->SetPaused(false);
   }
-  ControlsPictures();
+  ShowControlsPicture(pageTitles[0]);
   GamepadBack();
-  NavigateMenu(navCounter, navArmed, owner->name, AllMoves(), menuSpace);
+  static const std::vector<NavRow> kAllMoves = WithOptionsMoves(kMoves);
+  NavigateMenu(navCounter, navArmed, owner->name, kAllMoves, menuSpace);
   ++navCounter;
   if (pageFrames < kSettledFrames) ++pageFrames;
-}
-
-void PauseButton::ControlsPictures() {
-  Space* page = FindMenuSpace("ControlsMenu");
-  if (!page || !IsShown(pageTitles[0])) return;
-  const bool gamepad = !ButtonManager::Get()->mouseMode;
-  if (GameObject* pad = FindMenuObject(page, "ControlsImageGamePad")) pad->SetVisible(gamepad);
-  if (GameObject* keys = FindMenuObject(page, "ControlsImageKeyboard")) keys->SetVisible(!gamepad);
 }
 
 void PauseButton::GamepadBack() {
   for (int i = 0; i < 4; ++i) {
     const PageInfo& info = kPages[i];
     if (!FindMenuSpace(info.space) || !IsShown(pageTitles[i])) continue;
-    if (Pressed(1) && PageFlag(info.page)) BackToPause(info.page, info.backTo, info.restAfter);
+    if (PadPressed(1) && PageFlag(info.page)) BackToPause(info.page, info.backTo, info.restAfter);
   }
 }
 

@@ -67,7 +67,6 @@ class PauseButton : public MenuController {
   void StartResolutionIndex();
   void LinkPages();
   void LinkButtons();
-  void ControlsPictures();
   // Gamepad button 1 on an open page: back to the pause page.
   void GamepadBack();
   // Back to the pause page with button of menuSpace selected; restObject gets its rest look.

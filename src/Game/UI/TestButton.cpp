@@ -28,16 +28,12 @@ namespace {
 
 enum PageTitle { kControlsTitle, kOptionsTitle, kQuitTitle };
 
+// Beside CommonLooks.
 constexpr WidgetLook kLooks[] = {
     {"PlayButton", "PLAY_button_Default.png", "PLAY_button_Active.png"},
     {"TutorialButton", "PLAY TUTORIAL_button_Default.png", "PLAY TUTORIAL_button_Active.png"},
-    {"ControlsButton", "CONTROLS_button_Default.png", "CONTROLS_button_Active.png"},
-    {"OptionsButton", "OPTIONS_button_Default.png", "OPTIONS_button_Active.png"},
     {"CreditsButton", "CREDITS_button_Default.png", "CREDITS_button_Active.png"},
     {"ExitButton", "QUIT_button_Default.png", "QUIT_button_Active.png"},
-    {"BackButtonControlsMenu", "BACK_button_Default.png", "BACK_button_Active.png"},
-    {"NoButton", "NO_button_Default.png", "NO_button_Active.png"},
-    {"YesButton", "YES_button_Default.png", "YES_button_Active.png"},
 };
 
 constexpr NavRow kMoves[] = {
@@ -74,18 +70,6 @@ constexpr PageReturn kReturns[] = {
     {"NoButton", "ExitButton"},
     {"BackButtonOptionsMenu", "OptionsButton"},
 };
-
-bool Pressed(int padButton) { return Input::Get()->joyButtons[padButton] == 2; }
-
-// The main and quit pages' moves, then the options page's.
-const std::vector<NavRow>& AllMoves() {
-  static const std::vector<NavRow> kAll = [] {
-    std::vector<NavRow> all(std::begin(kMoves), std::end(kMoves));
-    all.insert(all.end(), OptionsPage::Moves().begin(), OptionsPage::Moves().end());
-    return all;
-  }();
-  return kAll;
-}
 
 Space* MainPageOf(const std::string& level) {
   for (const char* play : {"Gen2", "Gen3", "Forge", "Boss", "FirstForge"})
@@ -150,22 +134,18 @@ void TestButton::LinkButtons() {
 void TestButton::Update() {
   if (!active || !HoldsSelection()) return;
   ControlsPageStep();
-  if (FindMenuSpace("OptionsMenu") && IsShown(pageTitles[kOptionsTitle]) && Pressed(1)) BackToMain("OptionsButton");
-  if (FindMenuSpace("QuitMenu") && IsShown(pageTitles[kQuitTitle]) && Pressed(1)) BackToMain("ExitButton");
+  if (FindMenuSpace("OptionsMenu") && IsShown(pageTitles[kOptionsTitle]) && PadPressed(1)) BackToMain("OptionsButton");
+  if (FindMenuSpace("QuitMenu") && IsShown(pageTitles[kQuitTitle]) && PadPressed(1)) BackToMain("ExitButton");
   CreditsStep();
   FadeStep();
-  NavigateMenu(navCounter, navArmed, owner->name, AllMoves(), menuSpace);
+  static const std::vector<NavRow> kAllMoves = WithOptionsMoves(kMoves);
+  NavigateMenu(navCounter, navArmed, owner->name, kAllMoves, menuSpace);
   ++navCounter;
   if (pageFrames < kSettledFrames) ++pageFrames;
 }
 
 void TestButton::ControlsPageStep() {
-  Space* page = FindMenuSpace("ControlsMenu");
-  if (!page || !IsShown(pageTitles[kControlsTitle])) return;
-  const bool gamepad = !ButtonManager::Get()->mouseMode;
-  if (GameObject* pad = FindMenuObject(page, "ControlsImageGamePad")) pad->SetVisible(gamepad);
-  if (GameObject* keys = FindMenuObject(page, "ControlsImageKeyboard")) keys->SetVisible(!gamepad);
-  if (Pressed(1)) BackToMain("ControlsButton");
+  if (ShowControlsPicture(pageTitles[kControlsTitle]) && PadPressed(1)) BackToMain("ControlsButton");
 }
 
 void TestButton::CreditsStep() {
@@ -177,7 +157,7 @@ void TestButton::CreditsStep() {
   const float speed = input->joyButtons[0] != 0 || input->keys[' '] != 0 ? kCreditsFast : kCreditsSlow;
   if (body) body->velocity = {0.0f, speed};
   const bool atEnd = transform && transform->world.position.y >= kCreditsEnd;
-  if (!Pressed(1) && input->keys[27] != 2 && !atEnd) return;
+  if (!PadPressed(1) && input->keys[27] != 2 && !atEnd) return;
   BackToMain("CreditsButton");
   if (transform) transform->SetPosition({creditsStart.x, creditsStart.y, 0.0f});
   if (body) body->velocity = {0.0f, 0.0f};

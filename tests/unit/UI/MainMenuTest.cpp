@@ -25,15 +25,8 @@ class MainMenu : public MenuFixture {
     Settle();
   }
   static ZEK::Space* Page(const char* name) { return ZEK::Scene::Get()->FindSpace(name); }
-  static bool PageShown(const char* name) {
-    ZEK::Space* page = Page(name);
-    return page && page->enabled && Shown(page, page->children.back()->name.c_str());
-  }
   static std::vector<std::string> ShownPages() {
-    std::vector<std::string> shown;
-    for (const char* name : {"Main", "ControlsMenu", "OptionsMenu", "QuitMenu", "CreditsMenu"})
-      if (PageShown(name)) shown.push_back(name);
-    return shown;
+    return MenuFixture::ShownPages({"Main", "ControlsMenu", "OptionsMenu", "QuitMenu", "CreditsMenu"});
   }
   static ZEK::GameEditor* Editor() { return ZEK::GameEditor::Get(); }
 };

@@ -206,6 +206,18 @@ bool MenuFixture::Shown(ZEK::Space* space, const char* name) {
   return sprite && sprite->Visible;
 }
 
+bool MenuFixture::PageShown(const char* page) {
+  ZEK::Space* space = ZEK::Scene::Get()->FindSpace(page);
+  return space && space->enabled && Shown(space, space->children.back()->name.c_str());
+}
+
+std::vector<std::string> MenuFixture::ShownPages(std::initializer_list<const char*> pages) {
+  std::vector<std::string> shown;
+  for (const char* page : pages)
+    if (PageShown(page)) shown.push_back(page);
+  return shown;
+}
+
 std::string MenuFixture::TextOf(ZEK::Space* space, const char* name) {
   return space->FindObject(name)->GetComponent<ZEK::TextRenderable>()->GetText();
 }

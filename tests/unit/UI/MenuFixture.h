@@ -102,6 +102,10 @@ class MenuFixture : public GameTest::GameFixture {
   static std::string ImageOf(ZEK::Space* space, const char* name);
   static ZEK::Vector2 SizeOf(ZEK::Space* space, const char* name);
   static bool Shown(ZEK::Space* space, const char* name);
+  // The page space is active and its last object (as the builders make it, a title, text or
+  // button) shows; and which of pages do.
+  static bool PageShown(const char* page);
+  static std::vector<std::string> ShownPages(std::initializer_list<const char*> pages);
   static std::string TextOf(ZEK::Space* space, const char* name);
   // The object of the ButtonManager's current button, or "" without one.
   static std::string Selected();

@@ -27,15 +27,8 @@ class PauseMenu : public MenuFixture {
     Settle();
   }
   static ZEK::Space* Page(const char* name) { return ZEK::Scene::Get()->FindSpace(name); }
-  static bool PageShown(const char* name) {
-    ZEK::Space* page = Page(name);
-    return page && page->enabled && Shown(page, page->children.back()->name.c_str());
-  }
   static std::vector<std::string> ShownPages() {
-    std::vector<std::string> shown;
-    for (const char* name : {"Pause", "ControlsMenu", "OptionsMenu", "QuitMenu", "RestartMenu"})
-      if (PageShown(name)) shown.push_back(name);
-    return shown;
+    return MenuFixture::ShownPages({"Pause", "ControlsMenu", "OptionsMenu", "QuitMenu", "RestartMenu"});
   }
   static ZEK::GameEditor* Editor() { return ZEK::GameEditor::Get(); }
 };
