@@ -129,6 +129,12 @@ bool GetDisplayRects(DisplayRects& out) {
 bool WindowHasFocus() { return window && SDL_GetKeyboardFocus() == window; }
 
 void GetCursorInClient(int& x, int& y) {
+  // Over the window its own motion events are the truth; the global state can lag behind
+  // them (X servers that send no raw motion, such as a virtual one driven by XTest).
+  if (window && SDL_GetMouseFocus() == window) {
+    SDL_GetMouseState(&x, &y);
+    return;
+  }
   int gx = 0, gy = 0, wx = 0, wy = 0;
   SDL_GetGlobalMouseState(&gx, &gy);
   if (window) SDL_GetWindowPosition(window, &wx, &wy);

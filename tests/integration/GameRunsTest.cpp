@@ -46,11 +46,12 @@ TEST(GameRuns, FromTheLogosToTheMainMenuAndOutLeavingTheListsAsTheyWere) {
   if (!opened) KillProgram(game);
   ASSERT_TRUE(opened) << "the game opened no window";
 
-  // The splashes draw on black; the title picture's sky is a warm dusk.
+  // The splashes draw on black where the main menu's gold title begins.
+  const auto title = [] { return ScreenMeanRed(580, 115, 180, 90); };
   std::this_thread::sleep_for(std::chrono::seconds(2));
-  EXPECT_LT(ScreenRed(100, 300), 30) << "the intro does not show the logo screen";
+  EXPECT_LT(title(), 30) << "the intro does not show the logo screen";
   PressKeys("space");
-  EXPECT_TRUE(WaitUntil([] { return ScreenRed(100, 300) > 60; }, std::chrono::seconds(10)))
+  EXPECT_TRUE(WaitUntil([&] { return title() > 60; }, std::chrono::seconds(10)))
       << "a key did not lead to the main menu";
 
   const int code = QuitWithAltF4(game);

@@ -30,5 +30,14 @@ int QuitWithAltF4(pid_t pid);
 
 // The red channel of a screen pixel, -1 when the screen could not be read.
 int ScreenRed(int x, int y);
+// The mean red channel of a screen rectangle, -1 when the screen could not be read.
+int ScreenMeanRed(int x, int y, int width, int height);
+
+// The game window's client size; false when there is no window.
+bool WindowSize(int& width, int& height);
+// The pointer to (x, y) of the window (pixels from its top-left corner), moved so the window
+// sees motion; then, for a click, the left button held long enough for one update.
+void MoveMouseInWindow(int x, int y);
+void ClickMouse();
 
 }  // namespace ZEKTest

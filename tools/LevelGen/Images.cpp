@@ -72,22 +72,6 @@ bool TeamMark(const std::string& path) {
   return c.WritePng(path);
 }
 
-// The main menu's title picture: a dusk sky over hills, a sword standing in the ground.
-bool TitlePicture(const std::string& path) {
-  Canvas c(640, 360, kNight);
-  const Colour top{0.07, 0.06, 0.20, 1.0}, dusk{0.85, 0.45, 0.30, 1.0}, hill{0.08, 0.07, 0.10, 1.0};
-  const Colour steel{0.80, 0.82, 0.88, 1.0}, gold{0.93, 0.72, 0.28, 1.0};
-  c.PaintWith([](double, double) { return -1.0; },
-              [&](double, double y) { return Mix(dusk, top, std::clamp(y + 0.4, 0.0, 1.0)); });
-  c.Paint([](double x, double y) { return Circle(x, y, 0.35, 0.02, 0.12); }, Colour{1.0, 0.80, 0.55, 0.9});
-  c.Paint([](double x, double y) { return y - (-0.18 + 0.06 * std::sin(x * 5.0)); }, hill);
-  c.Paint([](double x, double y) { return Box(x, y, 0.0, 0.02, 0.012, 0.22); }, steel);
-  c.Paint([](double x, double y) { return Triangle(x, y, -0.012, 0.24, 0.012, 0.24, 0.0, 0.29); }, steel);
-  c.Paint([](double x, double y) { return Box(x, y, 0.0, -0.21, 0.07, 0.012); }, gold);
-  c.Paint([](double x, double y) { return Box(x, y, 0.0, -0.26, 0.012, 0.05); }, gold);
-  return c.WritePng(path);
-}
-
 // The window icon: the crest of the studio mark on a round shield.
 bool WindowIcon(const std::string& path) {
   Canvas c(64, 64, Colour{0, 0, 0, 0});
@@ -105,7 +89,6 @@ bool WriteImages(const std::string& folder) {
   bool ok = StudioMark(folder + "/KQLogo.png");
   ok = AudioMark(folder + "/FmodLogo.png") && ok;
   ok = TeamMark(folder + "/morlLogo.png") && ok;
-  ok = TitlePicture(folder + "/MainMenuTitle.png") && ok;
   ok = WindowIcon(folder + "/WindowIcon.png") && ok;
   return ok;
 }

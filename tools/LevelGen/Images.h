@@ -1,6 +1,6 @@
 #pragma once
 // The pictures of the start levels, drawn from shapes with soft edges:
-// three logo marks, the main menu's title picture and the window icon.
+// three logo marks and the window icon.
 // Deterministic: the same bytes on every run.
 #include <string>
 

@@ -1,6 +1,6 @@
-// Writes the start content into data/: the levels "Intro" and "MainMenu", the
-// new-level template, the level list, one resource list per level and their
-// pictures. The levels are built through the engine's own objects and written
+// Writes the start content into data/: the level "Intro", the showcase level,
+// the new-level template, the level list, one resource list per level and their
+// pictures ("MainMenu" is tools/GameContent's). The levels are built through the engine's own objects and written
 // with Scene::WriteLevelFile, so the files are exactly what the
 // engine writes when it saves them. Deterministic.
 // Usage: LevelGen [data folder], default "data".
@@ -34,13 +34,6 @@ bool WriteIntro(const std::string& path) {
   AddPicture(main, "morlLogo", ".\\data\\Images\\morlLogo.png", 0.0f);
   GameObject* splashes = AddObject(main, "Intros", 0, 0, 0, 1, 1);
   splashes->AddComponent<ZEK::Intros>()->SetName("Intros");
-  return WriteScene(path);
-}
-
-bool WriteMainMenu(const std::string& path) {
-  Space* main = FreshScene();
-  AddGameCamera(main);
-  AddPicture(main, "Title", ".\\data\\Images\\MainMenuTitle.png", 1.0f);
   return WriteScene(path);
 }
 
@@ -107,7 +100,6 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(data + "/Images", ec);
   bool ok = LevelGen::WriteImages(data + "/Images");
   ok = WriteIntro(data + "/Levels/Intro.json") && ok;
-  ok = WriteMainMenu(data + "/Levels/MainMenu.json") && ok;
   ok = WriteTemplate(data + "/Levels/DefaultLevel.json") && ok;
   ok = WriteShowcase(data + "/Levels/Showcase.json") && ok;
   ok = Tools::Level::WriteLevelList(
@@ -117,9 +109,6 @@ int main(int argc, char** argv) {
   ok = Tools::Level::WriteResourceList(
            data + "/Levels/Main/Load_Level_Intro.json",
            {".\\data\\Images\\KQLogo.png", ".\\data\\Images\\FmodLogo.png", ".\\data\\Images\\morlLogo.png"}) &&
-       ok;
-  ok = Tools::Level::WriteResourceList(data + "/Levels/Main/Load_Level_MainMenu.json",
-                                       {".\\data\\Images\\MainMenuTitle.png"}) &&
        ok;
   ok = Tools::Level::WriteResourceList(
            data + "/Levels/Main/Load_Level_Showcase.json",

@@ -26,7 +26,7 @@ struct GameHooks {
 
   // The menu buttons' manager: made at start-up, freed at shutdown, emptied by every
   // level change and editor reload, stepped in each play frame once for every space
-  // that has cameras (with its first camera, in the graphics system's order).
+  // that has cameras (with its first camera, in scene order).
   std::function<void()> createButtons;
   std::function<void()> freeButtons;
   std::function<void()> clearButtons;

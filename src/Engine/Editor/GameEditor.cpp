@@ -202,8 +202,13 @@ void GameEditor::UpdatePlay() {
     changePending = false;
     ChangeLevel(pendingLevelPath);
   }
-  for (auto& [space, cameras] : Graphics::Get()->cameraLists)
-    if (!cameras.empty()) CallHook(hooks.updateButtons, cameras.front());
+  // In scene order, not the camera map's order of addresses: selection must not vary between runs.
+  Graphics* graphics = Graphics::Get();
+  for (Space* space : Scene::Get()->GetSpaces()) {
+    auto cameras = graphics->cameraLists.find(space);
+    if (cameras != graphics->cameraLists.end() && !cameras->second.empty())
+      CallHook(hooks.updateButtons, cameras->second.front());
+  }
   CallHook(hooks.updateGeneratedRooms, FRC::Get()->frameTime);
 }
 

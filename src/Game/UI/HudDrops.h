@@ -32,4 +32,8 @@ class HudDrops : public ZEK::Behavior {
   ZEK::TransformComp* iconTransform = nullptr;
   ZEK::RigidBody* iconBody = nullptr;
   ZEK::ObjectHandle target;  // the counter's object in "HUD"
+
+ private:
+  // Towards the counter: offset refreshed, the body's velocity set along it.
+  void FlightStep();
 };

@@ -53,6 +53,12 @@ class PairedButton : public Behavior {
   virtual void Act() = 0;
 
   const Kind kind;
+
+ private:
+  // The event is about the own object (and, where the kind says so, the component is active).
+  bool Concerns(const GameObject* object) const;
+  // The hovered (or selected) picture with hoverSize, or the rest picture with normalSize.
+  void ShowPicture(bool hovered);
 };
 
 }  // namespace ZEK

@@ -10,7 +10,10 @@
 // statics make the instances act as one and outlive levels.
 //
 // It owns nothing: the linked objects are held by handle and skipped when the
-// level lacks them. JSON and inspector: MenuController's.
+// level lacks them (a missing page, a "Credits" object without its sprite or
+// body). A fade time of 0 or less ends the fade at once; the fade shows its
+// space "Loading Screen" when it starts, which a page visited before had
+// hidden. JSON and inspector: MenuController's.
 #include <vector>
 
 #include "Engine/Math/Vector2.h"
@@ -29,16 +32,22 @@ class TestButton : public MenuController {
   void Update() override;
   // The action of the own object; ignored in the first three frames after a page change.
   void OnButtonClick(OnButtonClickEvent* event) override;
-  // Hovered or rest image(s) and size of the own object.
-  void OnButtonHooverEnter(OnButtonHooverEnterEvent* event) override;
-  void OnButtonHooverExit(OnButtonHooverExitEvent* event) override;
 
-  // Frames counted by the instance holding the current button; 0 after every page change.
+  // Frames counted by the instance holding the current button; 0 after every page change
+  // and, to re-arm the navigation, every 17 frames.
   static int navCounter;
+  // Frames since the last page change, not re-armed: clicks count from the third on (the
+  // navigation's counter would turn them away in 2 of every 17 frames).
+  static int pageFrames;
+  // Both counters back to 0: a page change.
+  static void RestartCounters();
   // The next direction-pad press may move the selection.
   static bool navArmed;
   // The entry of wideResolutions that the resolution arrows show and Apply uses.
   static int resolutionIndex;
+
+  static constexpr float kCreditsSlow = 35.0f, kCreditsFast = 70.0f;  // world units per second
+  static constexpr float kCreditsEnd = 1240.0f;                       // the credits' world y that ends them
 
   bool fadeActive = false;
   float fadeTimer = 0.0f;                  // seconds left of the fade
@@ -49,6 +58,21 @@ class TestButton : public MenuController {
   Vector2 creditsStart;                    // its world position at level start
   std::vector<Vector2> wideResolutions;    // 3840 x 2160, 1920 x 1080, 1600 x 900, 1280 x 720
   std::vector<Vector2> narrowResolutions;  // 1920 x 1440, 1600 x 1200, 1024 x 768
+
+ protected:
+  std::span<const WidgetLook> OwnLooks() const override;
+
+ private:
+  void StartResolutionIndex();
+  void LinkPages();
+  void LinkButtons();
+  void ControlsPageStep();
+  void CreditsStep();
+  void FadeStep();
+  // X of the main page becomes current and gets its rest look; only "Main" is shown.
+  void BackToMain(const char* button);
+  // A click that opens or leaves a page; false for other names.
+  bool ChangePage(const std::string& name);
 };
 
 }  // namespace ZEK

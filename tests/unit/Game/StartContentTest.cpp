@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "../Levels/LevelsFixture.h"
+#include "Engine/Audio/AudioManager.h"
 #include "Engine/Core/Window.h"
 #include "Engine/Editor/EditorLevel.h"
 #include "Engine/Graphics/Components/TextRenderable.h"
@@ -36,6 +37,8 @@ TEST_F(Levels, TheGameStartsInTheIntroReachesTheMenuAndLeavesItsFilesAsTheyWere)
     for (const ZEK::json& entry : list["LoadedNames"]) resources->Unload(ZEK::ReadString(entry, "Path").c_str());
   }
   ZEK::Graphics::Get()->RegisterShaderImporters();
+  // The menu's music loads only with a mixer to load it into.
+  ASSERT_TRUE(ZEK::AudioManager::Get()->Start(ZEK::Audio::Output::None));
 
   EditorLevel state;
   state.Load();
@@ -61,12 +64,16 @@ TEST_F(Levels, TheGameStartsInTheIntroReachesTheMenuAndLeavesItsFilesAsTheyWere)
   ZEK::Input::Get()->anyKeyPressed = false;
   state.Update();
   EXPECT_EQ(editor->GetCurrentLevelName(), "MainMenu");
-  EXPECT_EQ(ObjectNames(editor->objectList), (std::vector<std::string>{"camera1", "Title"}));
+  EXPECT_EQ(ObjectNames(editor->objectList),
+            (std::vector<std::string>{"camera1", "Background", "Title", "PlayButton", "TutorialButton",
+                                      "ControlsButton", "OptionsButton", "CreditsButton", "ExitButton", "MenuMusic"}));
   EXPECT_TRUE(ZEKTest::RecordedBoxes().empty());
 
   state.Free();
   EXPECT_EQ(ReadText(ZEK::GameEditor::kLevelListPath), levelList);
   EXPECT_EQ(ReadText("data/Levels/Main/Load_Level_MainMenu.json"), menuList);
+  ZEK::AudioManager::Get()->StopAll();
+  ZEK::AudioManager::Get()->Release();
 }
 
 }  // namespace

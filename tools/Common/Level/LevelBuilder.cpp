@@ -1,10 +1,16 @@
 #include "LevelBuilder.h"
 
+#include <algorithm>
+
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/Components/Renderable.h"
+#include "Engine/Graphics/Components/TextRenderable.h"
+#include "Engine/Graphics/Font.h"
+#include "Engine/Graphics/Model.h"
 #include "Engine/Json.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/TransformComp.h"
+#include "Platform/Files.h"
 
 namespace Tools::Level {
 
@@ -33,15 +39,45 @@ GameObject* AddObject(Space* space, const char* name, float x, float y, float z,
   return object;
 }
 
-GameObject* AddGameCamera(Space* space) {
-  GameObject* object = AddObject(space, "camera1", 0, 0, 20, 1, 1);
+GameObject* AddGameCamera(Space* space) { return AddCamera(space, "camera1", true); }
+
+GameObject* AddCamera(Space* space, const char* name, bool clears) {
+  GameObject* object = AddObject(space, name, 0, 0, 20, 1, 1);
   ZEK::Camera* camera = object->AddComponent<ZEK::Camera>();
   camera->SetName("Camera");
   camera->SetTransform(object->GetComponent<ZEK::TransformComp>());
   camera->SetViewport(0, 0, kScreenWidth, kScreenHeight);
   for (float& c : camera->ClearColor) c = 0.0f;
   camera->ClearColor[3] = 1.0f;
+  camera->ShouldClearBg = clears;
   return object;
+}
+
+GameObject* AddText(Space* space, const char* name, const std::string& text, float x, float y, float z,
+                    float pixelHeight, const float rgb[3]) {
+  const float scale = pixelHeight / ZEK::kGameFontPixelSize;
+  GameObject* object = AddObject(space, name, x, y, z, scale, scale);
+  ZEK::TextRenderable* label = object->AddComponent<ZEK::TextRenderable>();
+  label->SetName("TextRenderable");
+  label->SetTextureName(kFontAtlasKey);
+  label->SetText(text);
+  for (int i = 0; i < 3; ++i) label->tint[i] = rgb[i];
+  return object;
+}
+
+float TextWidth(const std::string& text, float pixelHeight) {
+  static ZEK::ZKGfxFont font;
+  static const bool loaded =
+      ZEK::FileExists(ZEK::kGameFontPath) && ZEK::LoadFont(ZEK::kGameFontPixelSize, &font, nullptr);
+  if (!loaded || text.empty()) return 0.0f;
+  ZEK::Model mesh;
+  ZEK::ComputeTextMesh(text.c_str(), &font, &mesh);
+  float left = 0.0f, right = 0.0f;
+  for (const ZEK::Vertex& v : mesh.vertices) {
+    left = std::min(left, v.x);
+    right = std::max(right, v.x);
+  }
+  return (right - left) * pixelHeight / ZEK::kGameFontPixelSize;
 }
 
 GameObject* AddSprite(Space* space, const char* name, const std::string& texture, float x, float y, float z,

@@ -16,6 +16,8 @@ class Space;
 namespace Tools::Level {
 
 constexpr float kScreenWidth = 1920.0f, kScreenHeight = 1080.0f;
+// The game font's atlas as texts name it (one of the common resources).
+constexpr const char* kFontAtlasKey = ".\\data\\Fonts\\OpenSans-Regular.png";
 
 // ".\data\Images\<file>", the form resource keys and texture names take.
 std::string ImageKey(const std::string& file);
@@ -27,11 +29,21 @@ ZEK::Space* FreshScene();
 ZEK::GameObject* AddObject(ZEK::Space* space, const char* name, float x, float y, float z, float sx, float sy);
 // The game camera "camera1": the whole 1920 by 1080 screen, cleared to black.
 ZEK::GameObject* AddGameCamera(ZEK::Space* space);
+// A camera object of that name over the whole screen; clears: to black first, else it draws
+// over what the spaces before it drew.
+ZEK::GameObject* AddCamera(ZEK::Space* space, const char* name, bool clears);
 // An object with a "Renderable" showing texture (a resource key) at the given size.
 ZEK::GameObject* AddSprite(ZEK::Space* space, const char* name, const std::string& texture, float x, float y, float z,
                            float width, float height);
 // A sprite over the whole screen; alpha 0 starts it hidden.
 ZEK::GameObject* AddPicture(ZEK::Space* space, const char* name, const std::string& texture, float alpha);
+
+// An object with a "TextRenderable" in the game font: text at pixel height (capitals about
+// 0.72 of it), colour rgb, its baseline starting at (x, y).
+ZEK::GameObject* AddText(ZEK::Space* space, const char* name, const std::string& text, float x, float y, float z,
+                         float pixelHeight, const float rgb[3]);
+// How wide text is at that pixel height in the game font (0 when the font cannot be read).
+float TextWidth(const std::string& text, float pixelHeight);
 
 bool WriteScene(const std::string& path);
 
