@@ -110,7 +110,7 @@ TEST_F(MenusRun, ThePauseMenuOpensOverAPlayLevelAndResumeClosesIt) {
 }
 
 // Escape is the player's pause key: this runs once the player's controller handles it.
-TEST_F(MenusRun, DISABLED_EscapeInAPlayLevelOpensThePauseMenuAndResumeClosesIt) {
+TEST_F(MenusRun, EscapeInAPlayLevelOpensThePauseMenuAndResumeClosesIt) {
   Play();
   PressKeys("Escape");
   EXPECT_TRUE(WaitUntil(PauseShown, 5s)) << "Escape did not open the pause menu";

@@ -12,6 +12,7 @@
 #include "GameContent.h"
 #include "MenuBuilders.h"
 #include "MenuContent.h"
+#include "PlayerContent.h"
 
 namespace GameContent {
 
@@ -70,15 +71,14 @@ bool WritePauseMenuTest(const std::string& data) {
   ZEK::Space* main = Tools::Level::FreshScene();
   Tools::Level::AddGameCamera(main);
   AddPicture(main, "Backdrop", "ForgeBackdrop.png", 0, 0, 0, 1920, 1080);
-  ZEK::GameObject* player = Tools::Level::AddObject(main, "Player", 0, -200, 1, 100, 150);
-  player->AddComponent<PlayerController>()->SetName("PlayerController");
+  PlayerContent::AddPlayer(main, 0, -200);
   AddPauseSpaces(*ZEK::Scene::Get());
   std::error_code ec;
   std::filesystem::create_directories(data + "/Levels/Main", ec);
   bool ok = Tools::Level::WriteScene(data + "/Levels/PauseMenuTest.json");
-  ok = Tools::Level::WriteResourceList(data + "/Levels/Main/Load_Level_PauseMenuTest.json",
-                                       MenuResources(*ZEK::Scene::Get())) &&
-       ok;
+  std::vector<std::string> resources = MenuResources(*ZEK::Scene::Get());
+  for (const std::string& key : PlayerContent::PlayerResources()) resources.push_back(key);
+  ok = Tools::Level::WriteResourceList(data + "/Levels/Main/Load_Level_PauseMenuTest.json", resources) && ok;
   ZEK::Scene::Get()->Reset();
   return ok;
 }

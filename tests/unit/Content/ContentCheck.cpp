@@ -44,10 +44,13 @@ void CollectResources(const json& node, std::set<std::string>& out) {
   }
 }
 
+// The archetypes a tree names ("Original Archetype") and those its components' code makes.
 void CollectArchetypes(const json& node, std::set<std::string>& out) {
   if (node.is_object()) {
     const std::string name = ZEK::ReadString(node, "Original Archetype");
     if (!name.empty()) out.insert(name);
+    const auto made = ArchetypesMadeByComponent().find(ZEK::ReadString(node, "_type"));
+    if (made != ArchetypesMadeByComponent().end()) out.insert(made->second.begin(), made->second.end());
   }
   if (node.is_structured())
     for (const json& child : node) CollectArchetypes(child, out);
@@ -106,13 +109,22 @@ void CheckLevel(const fs::path& file, Problems& problems) {
   CollectArchetypes(tree, archetypes);
   if (auto made = ArchetypesMadeByCode().find(level); made != ArchetypesMadeByCode().end())
     archetypes.insert(made->second.begin(), made->second.end());
-  for (const std::string& name : archetypes) {
+  // An archetype can make others in turn (a spawner its enemies, an enemy its drops).
+  std::set<std::string> checked;
+  while (!archetypes.empty()) {
+    const std::string name = *archetypes.begin();
+    archetypes.erase(archetypes.begin());
+    if (!checked.insert(name).second) continue;
     const std::string archetypePath = ZEK::ArchetypeManager::PathOf(name);
     json archetype;
     if (!ZEK::ArchetypeManager::IsValidName(name) || !ZEK::LoadJsonFile(archetypePath, archetype)) {
       problems.push_back(path + ": archetype \"" + name + "\" has no readable " + archetypePath);
       continue;
     }
+    std::set<std::string> more;
+    CollectArchetypes(archetype, more);
+    for (const std::string& next : more)
+      if (!checked.count(next)) archetypes.insert(next);
     CheckReferences(path + " (archetype " + name + ")", archetype, list, problems);
   }
 }

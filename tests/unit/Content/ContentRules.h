@@ -64,6 +64,14 @@ inline const std::vector<std::pair<std::string, std::string>>& HandledCollisionP
   return kPairs;
 }
 
+// Component type -> archetypes its code creates while it runs, wherever it is placed.
+inline const std::map<std::string, std::vector<std::string>>& ArchetypesMadeByComponent() {
+  static const std::map<std::string, std::vector<std::string>> kMade = {
+      {"PlayerController", {"arrow", "Shadow"}},
+  };
+  return kMade;
+}
+
 // Level name -> archetypes its code can create.
 inline const std::map<std::string, std::vector<std::string>>& ArchetypesMadeByCode() {
   // The spawners place the enemies, the fury throws feathers, every death drops currency.
@@ -75,8 +83,6 @@ inline const std::map<std::string, std::vector<std::string>>& ArchetypesMadeByCo
       {"FirstRoom", {"Skeleton", "RangedCyclops"}},
       // The gate's spawner builds the arena; each room makes its minimap tile.
       {"Boss", {"BossRoom", "MiniBoss", "MiniGate"}},
-      // A level with the player: its bolts and its shadow.
-      {"Test_Player", {"arrow", "Shadow"}},
   };
   return kMade;
 }
