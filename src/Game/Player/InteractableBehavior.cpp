@@ -113,8 +113,18 @@ void SetTint(ZEK::Renderable* drawable, float r, float g, float b, float a) {
   drawable->tint[3] = a;
 }
 
+// The card's own text, or the first child's: a card may be its picture with the price on it.
+ZEK::TextRenderable* PriceText(const ZEK::ObjectHandle& card) {
+  ZEK::GameObject* object = card.Get();
+  if (!object) return nullptr;
+  if (auto* text = object->GetComponent<ZEK::TextRenderable>()) return text;
+  for (ZEK::GameObject* child : object->children)
+    if (auto* text = child->GetComponent<ZEK::TextRenderable>()) return text;
+  return nullptr;
+}
+
 void ShowPrice(const ZEK::ObjectHandle& card, int price) {
-  if (auto* text = card.Component<ZEK::TextRenderable>()) text->SetText(std::to_string(price));
+  if (auto* text = PriceText(card)) text->SetText(std::to_string(price));
 }
 
 bool WentDown(int key, int padButton) {

@@ -66,7 +66,7 @@ class InteractableBehavior : public ZEK::Behavior {
   ZEK::ObjectHandle hudWeaponIcons[3];   // "SwordIcon", "ShieldIcon", "FlailIcon" of "HUD"
   ZEK::ObjectHandle weaponDisplays[3];   // "sword", "shield", "flail"
   ZEK::ObjectHandle controlHints[2];     // "keyboard controls", "controller controls"
-  ZEK::ObjectHandle priceCards[3];       // "WeaponCard", "HeartCard", "ArrowCard" (TextRenderable)
+  ZEK::ObjectHandle priceCards[3];       // "WeaponCard", "HeartCard", "ArrowCard" (TextRenderable, own or a child's)
   ZEK::ObjectHandle upgradePictures[3];  // "damageUpgrade", "heartUpgrade", "arrowUpgrade"
   ZEK::ObjectHandle currencyIcon;        // "evrinIcon"
   ZEK::ObjectHandle hammer;              // "pilon martillus" (forge zone only)

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/FRC.h"
 #include "Engine/Graphics/Components/Renderable.h"
+#include "Engine/Graphics/Graphics.h"
 #include "Engine/Json.h"
 #include "Engine/Physics/ICollider.h"
 #include "Engine/Scene/Scene.h"
@@ -77,6 +78,19 @@ void Scroller::MakeCopy() {
       0.0f, picture->GetTextureName());
   copy = ZEK::ObjectHandle(made);
   copyY = copyStartY = made->GetComponent<ZEK::TransformComp>()->world.translation.y;
+  DrawWithPicture(first, made->GetComponent<ZEK::Renderable>());
+}
+
+// A sprite made now is drawn after every object of the level, and the depth test would then
+// hide it behind whatever nearer sprite was drawn first, even where that one is transparent:
+// the copy is drawn right after its picture instead, as part of the same backdrop.
+void Scroller::DrawWithPicture(ZEK::Space* space, ZEK::Renderable* drawable) {
+  ZEK::Graphics::RenderList& list = ZEK::Graphics::Get()->GetRenderList(space);
+  auto own = std::find(list.begin(), list.end(), picture);
+  auto made = std::find(list.begin(), list.end(), drawable);
+  if (own == list.end() || made == list.end() || made < own) return;
+  list.erase(made);
+  list.insert(std::find(list.begin(), list.end(), picture) + 1, drawable);
 }
 
 void Scroller::Update() {

@@ -1,8 +1,8 @@
 #pragma once
 // The forge's moving backdrop. One scroller per picture: the starting picture
 // rises out of view, the central picture loops upwards with a copy of itself
-// ("secondBG", a sprite it makes at level start and destroys when it is
-// deleted), and, once the player can afford nothing more, the ending picture
+// ("secondBG", a sprite it makes at level start, drawn right after the
+// picture itself), and, once the player can afford nothing more, the ending picture
 // rises into place, the way out opens ("Blocker 3", "Right Boundary" become
 // ghosts) and the camera shakes for about a second. All of it runs only while
 // ForgeScrollStarted is set; movements are steps per frame.
@@ -18,6 +18,7 @@
 
 namespace ZEK {
 class Renderable;
+class Space;
 class TransformComp;
 }  // namespace ZEK
 
@@ -51,6 +52,8 @@ class Scroller : public ZEK::Behavior {
 
  private:
   void MakeCopy();
+  // Moves drawable in space's render list to right after the own picture.
+  void DrawWithPicture(ZEK::Space* space, ZEK::Renderable* drawable);
   void ReleaseCopy();
   void ScrollCentral();
   // The ending picture rises into place, then opens the way out and shakes the camera.

@@ -10,6 +10,7 @@
 #include "Engine/Graphics/Components/TileMap.h"
 #include "Engine/Json.h"
 #include "Engine/ResourceManager/ResourceManager.h"
+#include "Engine/SpineComponents/SkeletonAnimComp.h"
 #include "Platform/Files.h"
 
 namespace ContentCheck {
@@ -30,12 +31,14 @@ bool IsResourceName(const std::string& s) {
 }
 
 // Every picture, sound and skeleton a level or archetype tree names. Tile maps name
-// bare image files, which the engine looks up under the image folder.
+// bare image files, which the engine looks up under the image folder; skeletons name bare
+// descriptors, looked up under the Spine folder.
 void CollectResources(const json& node, std::set<std::string>& out) {
   if (node.is_string()) {
     const std::string& s = node.get_ref<const std::string&>();
     if (!IsResourceName(s)) return;
-    out.insert(s.rfind(".\\data\\", 0) == 0 ? s : ZEK::TileMap::kImageFolder + s);
+    const char* folder = EndsWith(s, ".anim") ? ZEK::SkeletonAnimComp::kDescriptorFolder : ZEK::TileMap::kImageFolder;
+    out.insert(s.rfind(".\\data\\", 0) == 0 ? s : folder + s);
   } else if (node.is_structured()) {
     for (const json& child : node) CollectResources(child, out);
   }

@@ -18,13 +18,22 @@ inline const std::vector<std::pair<std::string, std::string>>& HandledCollisionP
       {"Attack", "Player"},
       {"Shield", "Player"},
       {"arrow", "Player"},
+      // Pickups, forge stations and breakables (world objects).
+      {"Pickup", "Player"},
+      {"Interactable", "Player"},
+      {"Attack", "Breakable"},
+      {"arrow", "Breakable"},
+      {"Player", "Breakable"},
   };
   return kPairs;
 }
 
 // Level name -> archetypes its code can create.
 inline const std::map<std::string, std::vector<std::string>>& ArchetypesMadeByCode() {
-  static const std::map<std::string, std::vector<std::string>> kMade = {};
+  // Pickups and dust from breakables, the forge's sparkles.
+  static const std::vector<std::string> kWorld = {"AnimatedEvrin", "DropHeart",  "DropArrow",
+                                                  "Dust",          "StatueDust", "sparkles"};
+  static const std::map<std::string, std::vector<std::string>> kMade = {{"FirstForge", kWorld}, {"Forge", kWorld}};
   return kMade;
 }
 

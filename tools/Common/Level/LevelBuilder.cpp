@@ -33,6 +33,20 @@ GameObject* AddObject(Space* space, const char* name, float x, float y, float z,
   return object;
 }
 
+GameObject* AddChildObject(GameObject* parent, const char* name, float x, float y, float z, float sx, float sy) {
+  GameObject* object = ZEK::Factory::Get()->Create<GameObject>();
+  object->SetName(name);
+  parent->AddChild(object);
+  object->space = parent->space;
+  ZEK::TransformComp* transform = object->AddComponent<ZEK::TransformComp>();
+  transform->SetName("Transform");
+  transform->FindParent();
+  transform->SetPosition({x, y, z});
+  transform->SetScale({sx, sy});
+  transform->SetRotation(0.0f);
+  return object;
+}
+
 GameObject* AddGameCamera(Space* space) {
   GameObject* object = AddObject(space, "camera1", 0, 0, 20, 1, 1);
   ZEK::Camera* camera = object->AddComponent<ZEK::Camera>();
@@ -91,6 +105,21 @@ bool WriteResourceList(const std::string& path, const std::vector<std::string>& 
   for (const std::string& p : CommonResources()) names.push_back(json{{"Path", p}});
   for (const std::string& p : extra) names.push_back(json{{"Path", p}});
   return ZEK::SaveJsonFile(path, list);
+}
+
+void CollectResourceKeys(const json& tree, std::set<std::string>& out) {
+  if (tree.is_string()) {
+    const std::string& s = tree.get_ref<const std::string&>();
+    for (const char* ext : {".png", ".jpg", ".mp3", ".wav", ".anim"}) {
+      const std::string tail(ext);
+      if (s.size() < tail.size() || s.compare(s.size() - tail.size(), tail.size(), tail) != 0) continue;
+      const bool skeleton = tail == ".anim";  // bare descriptors are looked up under the Spine folder
+      out.insert(s.rfind(".\\data\\", 0) == 0 ? s : skeleton ? ".\\data\\Spine\\" + s : ImageKey(s));
+      return;
+    }
+  } else if (tree.is_structured()) {
+    for (const json& child : tree) CollectResourceKeys(child, out);
+  }
 }
 
 bool WriteLevelList(const std::string& path, const std::vector<std::string>& levels) {
