@@ -7,9 +7,11 @@
 // Within the set piece the file order is the drawing order, back to front.
 #include "ForgeContent.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "Common/Level/LevelBuilder.h"
 #include "Engine/Audio/Emitter.h"
@@ -30,6 +32,7 @@
 #include "Game/Player/Clouds.h"
 #include "Game/Player/InteractableBehavior.h"
 #include "Game/Player/Scroller.h"
+#include "Particles.h"
 #include "Platform/Files.h"
 
 namespace GameContent::Forge {
@@ -67,10 +70,7 @@ GameObject* Sprite(Space* space, const char* name, const char* file, float x, fl
 }
 
 ZEK::Renderable* AddPicture(GameObject* object, const char* file) {
-  auto* picture = object->AddComponent<ZEK::Renderable>();
-  picture->SetName("Renderable");
-  picture->SetTextureName(ImageKey(file));
-  return picture;
+  return Tools::Level::AddRenderable(object, ImageKey(file));
 }
 
 GameObject* ChildSprite(GameObject* parent, const char* name, const char* file, float x, float y, float z, float width,
@@ -82,15 +82,7 @@ GameObject* ChildSprite(GameObject* parent, const char* name, const char* file, 
 
 // A static box of the owner's scale grown by (growX, growY); a ghost only reports contacts.
 ZEK::ICollider* AddBox(GameObject* object, const char* id, bool ghost, float growX = 0.0f, float growY = 0.0f) {
-  auto* collider = object->AddComponent<ZEK::ICollider>();
-  collider->SetName("Collider");
-  collider->SetCollisionId(id);
-  collider->shape = ZEK::kShapeAABB;
-  collider->isGhost = ghost;
-  collider->isStatic = true;
-  collider->offsetScaleX = growX;
-  collider->offsetScaleY = growY;
-  return collider;
+  return Tools::Level::AddBox(object, id, {.ghost = ghost, .growX = growX, .growY = growY});
 }
 
 // An invisible wall of that size, centred at (x, y).
@@ -224,49 +216,41 @@ void AddSmoke(Space* main) {
 
 // [SECTION] the fire, the anvil and the shop
 
-struct Flame {
-  const char* name;
-  int count;
-  float lifeTime, lifeVariation, spreadX, velocityY, velocityVarX, velocityVarY, sizeBegin, sizeEnd;
-  float colour[4];
-};
+// A flame of the fire pit: its name, how many, their life, width, rise and size, its colour.
+Puff Flame(int count, float life, float lifeVariation, float spread, float rise, float riseVariation,
+           float sideVariation, float size, float endSize, std::array<float, 4> colour) {
+  return {.texture = "ParticleSpark.png",
+          .additive = false,
+          .count = count,
+          .lifeTime = life,
+          .lifeVariation = lifeVariation,
+          .spreadX = spread,
+          .spreadY = 20.0f,
+          .shiftX = 0.0f,
+          .liftY = 10.0f,
+          .velocityY = rise,
+          .velocityVarX = sideVariation,
+          .velocityVarY = riseVariation,
+          .accelerationY = 0.0f,
+          .sizeBegin = size,
+          .sizeEnd = endSize,
+          .sizeVariation = size * 0.3f,
+          .begin = colour,
+          .end = colour};
+}
 
 // The fire pit's four systems. The shop tints every one towards its offer's colour (their
 // end colours too), so these are their resting colours. All blend normally: the additive
 // mode adds the sprite's colour without its alpha and would draw every particle square.
-// clang-format off
-constexpr Flame kFlames[] = {
-    // name               count life  var   spread rise  varX   varY   size   end   colour
-    {"Fire",              14,   0.8f, 0.3f, 150.0f, 30.0f, 30.0f, 20.0f, 80.0f, 36.0f, {0.8f, 0.26f, 0.05f, 1.0f}},
-    {"ParticleSystem1",   60,   0.65f, 0.3f, 130.0f, 150.0f, 50.0f, 50.0f, 48.0f, 6.0f, {1.0f, 0.48f, 0.1f, 1.0f}},
-    {"ParticleSystem2",   36,   0.5f, 0.25f, 70.0f, 190.0f, 30.0f, 60.0f, 34.0f, 4.0f, {1.0f, 0.78f, 0.3f, 1.0f}},
-    {"ParticleSystem3",   24,   1.3f, 0.8f, 160.0f, 240.0f, 140.0f, 120.0f, 8.0f, 2.0f, {1.0f, 0.62f, 0.22f, 1.0f}},
-};
-// clang-format on
-
 void AddFire(Space* main, float x, float y) {
-  for (const Flame& f : kFlames) {
-    GameObject* object = AddObject(main, f.name, x, y, 6.0f, 1.0f, 1.0f);
-    auto* particles = object->AddComponent<ZEK::ParticleSystem>();
-    particles->UsesTextures = true;
-    particles->TextureName = ImageKey("ParticleSpark.png");
-    particles->UseBlending = false;
-    particles->ParticleNumb = f.count;
-    particles->LifeTime = f.lifeTime;
-    particles->LifeTimeVar = f.lifeVariation;
-    particles->PositionX = -f.spreadX / 2.0f;
-    particles->PositionVarX = f.spreadX;
-    particles->PositionVarY = 20.0f;
-    particles->VelocityY = f.velocityY;
-    particles->VelocityVarX = f.velocityVarX;
-    particles->VelocityVarY = f.velocityVarY;
-    particles->SizeBegin = f.sizeBegin;
-    particles->SizeEnd = f.sizeEnd;
-    particles->SizeVariation = f.sizeBegin * 0.3f;
-    particles->RotationSpeed = 0.8f;
-    std::copy(f.colour, f.colour + 4, particles->BeginColors);
-    std::copy(f.colour, f.colour + 4, particles->EndColors);
-  }
+  const std::pair<const char*, Puff> flames[] = {
+      {"Fire", Flame(14, 0.8f, 0.3f, 150.0f, 30.0f, 20.0f, 30.0f, 80.0f, 36.0f, {0.8f, 0.26f, 0.05f, 1.0f})},
+      {"ParticleSystem1", Flame(60, 0.65f, 0.3f, 130.0f, 150.0f, 50.0f, 50.0f, 48.0f, 6.0f, {1.0f, 0.48f, 0.1f, 1.0f})},
+      {"ParticleSystem2", Flame(36, 0.5f, 0.25f, 70.0f, 190.0f, 60.0f, 30.0f, 34.0f, 4.0f, {1.0f, 0.78f, 0.3f, 1.0f})},
+      {"ParticleSystem3",
+       Flame(24, 1.3f, 0.8f, 160.0f, 240.0f, 120.0f, 140.0f, 8.0f, 2.0f, {1.0f, 0.62f, 0.22f, 1.0f})},
+  };
+  for (const auto& [name, flame] : flames) AddParticles(AddObject(main, name, x, y, 6.0f, 1.0f, 1.0f), flame);
 }
 
 // The hammer hangs from a rig stretched 2000 times upwards: the purchase bobs the hammer's

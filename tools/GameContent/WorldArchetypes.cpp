@@ -8,7 +8,6 @@
 
 #include "Common/Level/DataFiles.h"
 #include "Common/Level/LevelBuilder.h"
-#include "Engine/Graphics/Components/ParticleSystem.h"
 #include "Engine/Graphics/Components/Renderable.h"
 #include "Engine/Graphics/Components/ZOrderer.h"
 #include "Engine/Physics/ICollider.h"
@@ -23,6 +22,7 @@
 #include "Game/Player/Drops.h"
 #include "Game/Player/Evrin.h"
 #include "GameContent.h"
+#include "Particles.h"
 
 namespace GameContent::Forge {
 
@@ -39,26 +39,7 @@ GameObject* NewObject(float sx, float sy) {
   return object;
 }
 
-ZEK::ICollider* AddBox(GameObject* object, const char* id, bool ghost, bool isStatic, float offsetX = 0,
-                       float offsetY = 0, float growX = 0, float growY = 0) {
-  auto* collider = object->AddComponent<ZEK::ICollider>();
-  collider->SetName("Collider");
-  collider->SetCollisionId(id);
-  collider->shape = ZEK::kShapeAABB;
-  collider->isGhost = ghost;
-  collider->isStatic = isStatic;
-  collider->offsetPosX = offsetX;
-  collider->offsetPosY = offsetY;
-  collider->offsetScaleX = growX;
-  collider->offsetScaleY = growY;
-  return collider;
-}
-
-void AddPicture(GameObject* object, const char* file) {
-  auto* picture = object->AddComponent<ZEK::Renderable>();
-  picture->SetName("Renderable");
-  picture->SetTextureName(ImageKey(file));
-}
+void AddPicture(GameObject* object, const char* file) { Tools::Level::AddRenderable(object, ImageKey(file)); }
 
 // Pickups burst out of what broke, fall back in an arc, hover and then fly to the player
 // faster than it walks (the defaults of a standing launch and 50 units a second cannot play).
@@ -67,7 +48,7 @@ PickupKind* AddFlight(GameObject* object) {
   auto* body = object->AddComponent<ZEK::RigidBody>();
   body->SetName("RigidBody");
   body->drag = 0.9f;  // the glide after the arc dies out within a few frames
-  AddBox(object, "Pickup", true, false);
+  Tools::Level::AddBox(object, "Pickup", {.ghost = true, .isStatic = false});
   auto* pickup = object->AddComponent<PickupKind>();
   pickup->speedMin = 260.0f;
   pickup->speedMax = 460.0f;
@@ -105,41 +86,9 @@ GameObject* BuildDrop(const char* file, float width, float height) {
   return object;
 }
 
-struct Puff {
-  const char* texture;
-  bool additive;
-  int count;
-  float lifeTime, lifeVariation;
-  float spreadX, spreadY, shiftX, liftY;  // the emitting box, centred shiftX right and liftY up
-  float velocityY, velocityVarX, velocityVarY, accelerationY;
-  float sizeBegin, sizeEnd, sizeVariation;
-  std::array<float, 4> begin, end;
-};
-
 GameObject* BuildPuff(const Puff& puff) {
   GameObject* object = NewObject(1.0f, 1.0f);
-  auto* particles = object->AddComponent<ZEK::ParticleSystem>();
-  particles->UsesTextures = true;
-  particles->TextureName = ImageKey(puff.texture);
-  particles->UseBlending = puff.additive;
-  particles->Looping = true;  // the first frame fills the pool; breakables then stop the dust
-  particles->ParticleNumb = puff.count;
-  particles->LifeTime = puff.lifeTime;
-  particles->LifeTimeVar = puff.lifeVariation;
-  particles->PositionX = puff.shiftX - puff.spreadX / 2.0f;
-  particles->PositionVarX = puff.spreadX;
-  particles->PositionY = puff.liftY - puff.spreadY / 2.0f;
-  particles->PositionVarY = puff.spreadY;
-  particles->VelocityY = puff.velocityY;
-  particles->VelocityVarX = puff.velocityVarX;
-  particles->VelocityVarY = puff.velocityVarY;
-  particles->AccY = puff.accelerationY;
-  particles->SizeBegin = puff.sizeBegin;
-  particles->SizeEnd = puff.sizeEnd;
-  particles->SizeVariation = puff.sizeVariation;
-  particles->RotationSpeed = 0.6f;
-  std::copy(puff.begin.begin(), puff.begin.end(), particles->BeginColors);
-  std::copy(puff.end.begin(), puff.end.end(), particles->EndColors);
+  AddParticles(object, puff);
   return object;
 }
 
@@ -206,7 +155,9 @@ const Puff kSparkles{.texture = "ParticleSpark.png",
 GameObject* BuildBreakable(const char* picture, float width, float height, float boxWidth, float boxHeight) {
   GameObject* object = NewObject(width, height);
   AddPicture(object, picture);
-  AddBox(object, "Breakable", false, true, 0.0f, (boxHeight - height) / 2.0f, boxWidth - width, boxHeight - height);
+  Tools::Level::AddBox(
+      object, "Breakable",
+      {.offsetY = (boxHeight - height) / 2.0f, .growX = boxWidth - width, .growY = boxHeight - height});
   object->AddComponent<Breakables>()->SetName("Breakables");
   object->AddComponent<ZEK::ZOrderer>()->SetName("ZOrderer");  // static: its depth once, from its foot
   return object;

@@ -240,38 +240,34 @@ TEST_F(Forge, ASwapperWithoutChildrenStillSwaps) {
   EXPECT_EQ(player->carriedWeapon, kSwordIndex);
 }
 
+// In "Forge" the prices are the upgrade levels times 50: the player's, or, before its level
+// start has made its weapons, the progress file's (which the player copies at that start).
 TEST_F(Forge, InForgeThePricesFollowTheUpgradesAlreadyBought) {
-  SetLevel("Forge");
-  MakeZone();
-  player->sword->SetUpgrades(3);
-  player->healthUpgrade = 2;
-  StartStations();
-  InteractableBehavior* zone = Main()->FindObject("ForgeInteractionZone")->GetComponent<InteractableBehavior>();
-  EXPECT_EQ(zone->weaponPrice, 150);
-  EXPECT_EQ(zone->heartPrice, 100);
-  EXPECT_EQ(zone->arrowPrice, 50);
-  EXPECT_EQ(CardText("WeaponCard"), "150");
-  EXPECT_EQ(CardText("HeartCard"), "100");
-  EXPECT_EQ(CardText("ArrowCard"), "50");
-}
-
-// Before the player's level start has made its weapons, the progress file says the same.
-TEST_F(Forge, InForgeThePricesComeFromTheProgressFileBeforeThePlayerIsReady) {
-  SetLevel("Forge");
-  MakeZone();
-  player->sword.reset();
-  Progress progress;
-  progress.swordUpgrades = 3;
-  progress.healthUpgrade = 2;
-  ASSERT_TRUE(SaveProgress(progress));
-  StartStations();
-  InteractableBehavior* zone = Main()->FindObject("ForgeInteractionZone")->GetComponent<InteractableBehavior>();
-  EXPECT_EQ(zone->weaponPrice, 150);
-  EXPECT_EQ(zone->heartPrice, 100);
-  EXPECT_EQ(zone->arrowPrice, 50);
-  EXPECT_EQ(CardText("WeaponCard"), "150");
-  EXPECT_EQ(CardText("HeartCard"), "100");
-  EXPECT_EQ(CardText("ArrowCard"), "50");
+  for (bool playerReady : {true, false}) {
+    SCOPED_TRACE(playerReady ? "from the player" : "from the progress file");
+    TearDown();
+    SetUp();
+    SetLevel("Forge");
+    MakeZone();
+    if (playerReady) {
+      player->sword->SetUpgrades(3);
+      player->healthUpgrade = 2;
+    } else {
+      player->sword.reset();
+      Progress progress;
+      progress.swordUpgrades = 3;
+      progress.healthUpgrade = 2;
+      ASSERT_TRUE(SaveProgress(progress));
+    }
+    StartStations();
+    InteractableBehavior* zone = Main()->FindObject("ForgeInteractionZone")->GetComponent<InteractableBehavior>();
+    EXPECT_EQ(zone->weaponPrice, 150);
+    EXPECT_EQ(zone->heartPrice, 100);
+    EXPECT_EQ(zone->arrowPrice, 50);
+    EXPECT_EQ(CardText("WeaponCard"), "150");
+    EXPECT_EQ(CardText("HeartCard"), "100");
+    EXPECT_EQ(CardText("ArrowCard"), "50");
+  }
 }
 
 TEST_F(Forge, TheFirstStayStartsTheSetPieceOnce) {

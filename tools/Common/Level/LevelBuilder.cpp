@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/Components/Renderable.h"
 #include "Engine/Json.h"
+#include "Engine/Physics/ICollider.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/TransformComp.h"
 
@@ -58,12 +59,31 @@ GameObject* AddGameCamera(Space* space) {
   return object;
 }
 
-GameObject* AddSprite(Space* space, const char* name, const std::string& texture, float x, float y, float z,
-                      float width, float height) {
-  GameObject* object = AddObject(space, name, x, y, z, width, height);
+ZEK::Renderable* AddRenderable(GameObject* object, const std::string& texture) {
   ZEK::Renderable* sprite = object->AddComponent<ZEK::Renderable>();
   sprite->SetName("Renderable");
   sprite->SetTextureName(texture);
+  return sprite;
+}
+
+ZEK::ICollider* AddBox(GameObject* object, const std::string& collisionId, const Box& box) {
+  auto* collider = object->AddComponent<ZEK::ICollider>();
+  collider->SetName("Collider");
+  collider->SetCollisionId(collisionId);
+  collider->shape = ZEK::kShapeAABB;
+  collider->isGhost = box.ghost;
+  collider->isStatic = box.isStatic;
+  collider->offsetPosX = box.offsetX;
+  collider->offsetPosY = box.offsetY;
+  collider->offsetScaleX = box.growX;
+  collider->offsetScaleY = box.growY;
+  return collider;
+}
+
+GameObject* AddSprite(Space* space, const char* name, const std::string& texture, float x, float y, float z,
+                      float width, float height) {
+  GameObject* object = AddObject(space, name, x, y, z, width, height);
+  AddRenderable(object, texture);
   return object;
 }
 

@@ -12,6 +12,8 @@
 
 namespace ZEK {
 class GameObject;
+class ICollider;
+class Renderable;
 class Space;
 }  // namespace ZEK
 
@@ -36,6 +38,17 @@ ZEK::GameObject* AddGameCamera(ZEK::Space* space);
 // An object with a "Renderable" showing texture (a resource key) at the given size.
 ZEK::GameObject* AddSprite(ZEK::Space* space, const char* name, const std::string& texture, float x, float y, float z,
                            float width, float height);
+// A "Renderable" on object showing texture (a resource key).
+ZEK::Renderable* AddRenderable(ZEK::GameObject* object, const std::string& texture);
+
+// An axis-aligned "Collider": the owner's scale grown by (growX, growY), moved by (offsetX, offsetY).
+struct Box {
+  bool ghost = false;  // reports contacts, never pushed apart
+  bool isStatic = true;
+  float offsetX = 0.0f, offsetY = 0.0f, growX = 0.0f, growY = 0.0f;
+};
+ZEK::ICollider* AddBox(ZEK::GameObject* object, const std::string& collisionId, const Box& box = {});
+
 // A sprite over the whole screen; alpha 0 starts it hidden.
 ZEK::GameObject* AddPicture(ZEK::Space* space, const char* name, const std::string& texture, float alpha);
 
