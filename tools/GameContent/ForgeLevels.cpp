@@ -5,6 +5,7 @@
 // The forge's own objects are complete here. The player with its HUD and camera, the
 // minimap and the loading screen, and the pause spaces are the next round's: the places
 // where their builders go are marked NEXT ROUND below, in the order the level needs them.
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +63,8 @@ bool WriteForgeLevel(const std::string& data, const std::string& name) {
 }
 
 bool WriteForgeLevels(const std::string& data) {
+  std::error_code ec;
+  std::filesystem::create_directories(data + "/Levels/Main", ec);
   bool ok = WriteForgeLevel(data, "FirstForge");
   ok = WriteForgeLevel(data, "Forge") && ok;
   ZEK::Scene::Get()->Reset();
