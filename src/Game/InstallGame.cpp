@@ -7,6 +7,7 @@
 #include "Game/GameCreators.h"
 #include "Game/Generator/GeneratedRooms.h"
 #include "Game/Generator/RoomFlow.h"
+#include "Game/Player/ForgeFlags.h"
 #include "Game/Player/PlayerController.h"
 #include "Game/Player/Progression.h"
 #include "Game/UI/ButtonManager.h"
@@ -59,6 +60,7 @@ void InstallGame() {
   hooks.refreshPlayerRoom = RefreshPlayerRoom;
   hooks.currentRoom = CurrentRoomOf;
   hooks.mapExpanded = MapZoomed;
+  hooks.levelStart = ResetForgeFlags;
   InstallGameHooks(std::move(hooks));
 }
 

@@ -46,6 +46,10 @@ struct GameHooks {
   std::function<GameObject*(IComp* playerController)> currentRoom;
   // The minimap's size: true while the room flow's map is zoomed.
   std::function<bool()> mapExpanded;
+
+  // Every level start (a level change, the first level, play from the editor), before the
+  // behaviours' own level start: resets the game's state that belongs to one level.
+  std::function<void()> levelStart;
 };
 
 void InstallGameHooks(GameHooks hooks);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/GameHooks.h"
 #include "Engine/Logic/Behavior.h"
 #include "Engine/Logic/EventDispatcher.h"
 #include "Engine/SingletonRegistry.h"
@@ -21,6 +22,7 @@ bool LogicSystem::Initialize() {
 }
 
 void LogicSystem::StartLevel() {
+  CallHook(GetGameHooks().levelStart);
   ForEachBehavior([](Behavior* behavior) { behavior->OnLevelStart(); });
 }
 

@@ -21,7 +21,7 @@ class LogicSystem : public IBase {
 
   // Empties the list; true.
   virtual bool Initialize();
-  // OnLevelStart of every listed behaviour, in list order.
+  // The game's level-start hook, then OnLevelStart of every listed behaviour, in list order.
   void StartLevel();
   // Takes every behaviour off the list and off the collision events; deletes nothing.
   void RemoveAll();

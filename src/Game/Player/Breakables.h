@@ -6,10 +6,18 @@
 // a shield charge), raises dust, may drop loot (outside "FirstRoom") and fades
 // away. A flail swing breaks at most one object (the player's flail-hit flag).
 //
+// A shattered vessel's collider leaves the collision tests at once (disabled)
+// and is removed at the vessel's next update, never from inside the collision
+// pass that delivered the hit. Flail swings ("Attack" while the flail is
+// carried) break one object each; bolts leave the player's flail flag alone.
+//
 // It owns nothing: the dust is an object of the first space held by handle,
 // destroyed after 2 s; the sounds play through the player's Emitter. JSON: the
 // IBase keys and "evrinProb", "heartProb", "arrowProb" (each read when present).
+#include <string_view>
+
 #include "Engine/Logic/Behavior.h"
+#include "Engine/Math/Vector3.h"
 #include "Engine/Scene/ObjectHandle.h"
 
 class Breakables : public ZEK::Behavior {
@@ -26,6 +34,9 @@ class Breakables : public ZEK::Behavior {
   void OnCollisionStarted(ZEK::OnCollisionStartedEvent* event) override;
   void Inspect() override;
 
+  // One of "StatueZeus", "StatueMino", "StatueSpartan", "StatueArcher", "DummySpartan".
+  static bool IsStatueName(std::string_view name);
+
   float currencyChance = 50.0f;  // "evrinProb": percent chance that loot is currency
   float arrowChance = 30.0f;     // "arrowProb": shown and stored; the draw uses the other two
   float heartChance = 20.0f;     // "heartProb"
@@ -36,4 +47,14 @@ class Breakables : public ZEK::Behavior {
   float dustTime = 0.0f;
   float fadeDelay = 2.0f;  // seconds a shattered vessel waits before fading
   float alpha = 1.0f;
+  ZEK::Vector3 breakPosition;   // the owner's world position at the last break
+  bool colliderDoomed = false;  // the disabled collider is removed at the next update
+
+ private:
+  void Break();
+  // A statue's next crack picture; the last one sets broken.
+  void AdvancePicture();
+  void RollLoot();
+  void UpdateDust();
+  void Fade();
 };

@@ -24,4 +24,8 @@ class Clouds : public ZEK::Behavior {
   float phase = 0.0f;  // sway angle in radians; drawn at construction
   float speed = 0.0f;  // radians per second
   float amplitude = 0.0f;
+
+ private:
+  // Takes the own transform and draws speed, then amplitude.
+  void DrawSway();
 };

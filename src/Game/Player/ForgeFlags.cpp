@@ -4,3 +4,5 @@ bool ForgePurchaseLock = false;
 bool ForgeScrollStarted = false;
 bool ForgeScrollEnding = false;
 bool ForgeNothingAffordable = false;
+
+void ResetForgeFlags() { ForgePurchaseLock = ForgeScrollStarted = ForgeScrollEnding = ForgeNothingAffordable = false; }

@@ -12,8 +12,14 @@
 // ForgeScrollEnding: the set piece is finishing (set by the backdrop).
 // ForgeNothingAffordable: the player's currency is below all three prices.
 // The last three are cleared by the scrolling backdrops' level start and shutdown.
+// All four are also cleared at every level start (ResetForgeFlags, through the
+// game's level-start hook), so a level left in the middle of a purchase, for a
+// menu or the tutorial, never leaves the player locked in the next one.
 
 extern bool ForgePurchaseLock;
 extern bool ForgeScrollStarted;
 extern bool ForgeScrollEnding;
 extern bool ForgeNothingAffordable;
+
+// Clears all four; run at every level start before the behaviours' own.
+void ResetForgeFlags();

@@ -8,8 +8,12 @@
 // ForgeNothingAffordable up to date; the zone also starts the forge set piece.
 //
 // It owns nothing. The objects it shows, hides and moves are held by handle
-// and skipped when the level lacks them; the player is the object "Player".
-// The collision handlers react only to the collider "Player" touching the owner.
+// and skipped when the level lacks them (a swapper without children, no
+// "AmbientFireLight", no hammer); the player is the object "Player". The
+// collision handlers react only to the collider "Player" touching the owner.
+// Only the upgrade stations tint the fire. The hammer sound's loop is switched
+// on and off through the Emitter, which leaves a voice alone once it has been
+// recycled for another sound.
 #include <array>
 #include <string>
 #include <vector>
@@ -19,6 +23,11 @@
 #include "Engine/Scene/ObjectHandle.h"
 
 class Emitter;
+class PlayerController;
+
+namespace ZEK {
+class ICollider;
+}
 
 class InteractableBehavior : public ZEK::Behavior {
   ZEK_TYPE(InteractableBehavior, ZEK::Behavior)
@@ -57,7 +66,7 @@ class InteractableBehavior : public ZEK::Behavior {
   ZEK::ObjectHandle hudWeaponIcons[3];   // "SwordIcon", "ShieldIcon", "FlailIcon" of "HUD"
   ZEK::ObjectHandle weaponDisplays[3];   // "sword", "shield", "flail"
   ZEK::ObjectHandle controlHints[2];     // "keyboard controls", "controller controls"
-  ZEK::ObjectHandle priceCards[3];       // "WeaponCard", "HeartCard", "ArrowCard" (TextRenderable)
+  ZEK::ObjectHandle priceCards[3];       // "WeaponCard", "HeartCard", "ArrowCard" (TextRenderable, own or a child's)
   ZEK::ObjectHandle upgradePictures[3];  // "damageUpgrade", "heartUpgrade", "arrowUpgrade"
   ZEK::ObjectHandle currencyIcon;        // "evrinIcon"
   ZEK::ObjectHandle hammer;              // "pilon martillus" (forge zone only)
@@ -79,4 +88,34 @@ class InteractableBehavior : public ZEK::Behavior {
   ZEK::ObjectHandle sparkles;  // the current "sparkles" burst
   float sparkleTime = 0.0f;
   ZEK::Vector3 savedPicturePosition;  // the upgrade picture's world position before the purchase
+  bool fireComplete = false;          // "ParticleSystem1" to "ParticleSystem3" were found
+
+ private:
+  bool IsZone() const;
+  void FindStationObjects();
+  void FindFire();
+  void PriceByProgress();
+  // The controller of other's object when the event is the player touching this station.
+  PlayerController* PlayerOf(const ZEK::GameObject* object, const ZEK::ICollider* other);
+  bool NothingAffordable(const PlayerController& buyer) const;
+  void StartSetPiece();
+  void Select();
+  void HighlightSwapper();
+  void Act(PlayerController& buyer);
+  bool CanBuy(const PlayerController& buyer, int price) const;
+  void BuyWeaponUpgrade(PlayerController& buyer);
+  void BuyHeartUpgrade(PlayerController& buyer);
+  void BuyArrowUpgrade(PlayerController& buyer);
+  void Swap(PlayerController& buyer);
+  void StartPurchase(const PlayerController& buyer);
+  void UpdateControlHints();
+  void StopPlayer();
+  void SpawnSparkles();
+  void DestroySparkles();
+  void ScaleFire(float lifeVariation, float sizeFactor);
+  void RunPurchase();
+  void BeginHammering();
+  void EndHammering();
+  void FollowKindColours();
+  void UpdateFireColour();
 };

@@ -10,11 +10,15 @@
 // Not registered itself: Evrin and Drops are. JSON: the IBase keys and the
 // eight keys below as floating numbers; the read takes each key only when
 // present. The player is held by handle; without one the pickup hovers.
+#include <string>
+
 #include "Engine/Logic/Behavior.h"
 #include "Engine/Math/Vector2.h"
+#include "Engine/Math/Vector3.h"
 #include "Engine/Scene/ObjectHandle.h"
 
 namespace ZEK {
+class ICollider;
 class RigidBody;
 class TransformComp;
 }  // namespace ZEK
@@ -50,4 +54,25 @@ class Pickup : public ZEK::Behavior {
   ZEK::ObjectHandle player;  // "Player" of the first space, found at launch
   ZEK::TransformComp* ownTransform = nullptr;
   ZEK::RigidBody* body = nullptr;
+  bool collected = false;  // taken by the player; destroyed, waiting for deletion
+
+ protected:
+  // One draw of Random15 as a fraction in [0, 1].
+  static float DrawFraction();
+  // "Player" of the first space, or null.
+  static ZEK::GameObject* FindPlayerObject();
+  // Outside "FirstRoom", where pickups vanish without an effect.
+  static bool EffectsApply();
+  // The event is the player touching this pickup, not yet collected.
+  bool IsCollection(const ZEK::GameObject* object, const ZEK::ICollider* other) const;
+  // Marks the pickup collected and destroys its object through the first space.
+  void Collect();
+
+ private:
+  void Hover(float dt);
 };
+
+// Makes an object of the archetype in the scene's first space at position and runs the
+// OnLevelStart of every behaviour on it at once (a pickup launches). Null, with nothing
+// made, when the archetype is unknown or there is no space.
+ZEK::GameObject* SpawnStarted(const std::string& archetype, const ZEK::Vector3& position);

@@ -60,6 +60,12 @@ inline const std::vector<std::pair<std::string, std::string>>& HandledCollisionP
       {"Player", "Fury"},
       // The bolt ends on whatever it touches (ArrowBehavior).
       {"arrow", "Wall"},
+      // Pickups, forge stations and breakables (world objects).
+      {"Pickup", "Player"},
+      {"Interactable", "Player"},
+      {"Attack", "Breakable"},
+      {"arrow", "Breakable"},
+      {"Player", "Breakable"},
   };
   return kPairs;
 }
@@ -68,6 +74,15 @@ inline const std::vector<std::pair<std::string, std::string>>& HandledCollisionP
 inline const std::map<std::string, std::vector<std::string>>& ArchetypesMadeByComponent() {
   static const std::map<std::string, std::vector<std::string>> kMade = {
       {"PlayerController", {"arrow", "Shadow"}},
+      // Breakables drop pickups and raise dust; the forge's purchase raises sparkles.
+      {"Breakables", {"AnimatedEvrin", "DropHeart", "DropArrow", "Dust", "StatueDust"}},
+      {"InteractableBehavior", {"sparkles"}},
+      // The room enemies drop currency; the fury throws feathers; the mini-boss summons.
+      {"SkeletonBehavior", {"AnimatedEvrin", "Skeleton"}},
+      {"SatyrBehavior", {"AnimatedEvrin"}},
+      {"RangedCyclopsBehavior", {"AnimatedEvrin"}},
+      {"FuriesBehavior", {"AnimatedEvrin", "featherAttack"}},
+      {"EnemySpawner", {"Skeleton", "RangedCyclops", "Satyr", "Fury"}},
   };
   return kMade;
 }

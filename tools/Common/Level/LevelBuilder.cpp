@@ -8,6 +8,7 @@
 #include "Engine/Graphics/Font.h"
 #include "Engine/Graphics/Model.h"
 #include "Engine/Json.h"
+#include "Engine/Physics/ICollider.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/TransformComp.h"
 #include "Platform/Files.h"
@@ -33,6 +34,20 @@ GameObject* AddObject(Space* space, const char* name, float x, float y, float z,
   object->space = space;
   ZEK::TransformComp* transform = object->AddComponent<ZEK::TransformComp>();
   transform->SetName("Transform");
+  transform->SetPosition({x, y, z});
+  transform->SetScale({sx, sy});
+  transform->SetRotation(0.0f);
+  return object;
+}
+
+GameObject* AddChildObject(GameObject* parent, const char* name, float x, float y, float z, float sx, float sy) {
+  GameObject* object = ZEK::Factory::Get()->Create<GameObject>();
+  object->SetName(name);
+  parent->AddChild(object);
+  object->space = parent->space;
+  ZEK::TransformComp* transform = object->AddComponent<ZEK::TransformComp>();
+  transform->SetName("Transform");
+  transform->FindParent();
   transform->SetPosition({x, y, z});
   transform->SetScale({sx, sy});
   transform->SetRotation(0.0f);
@@ -80,12 +95,31 @@ float TextWidth(const std::string& text, float pixelHeight) {
   return (right - left) * pixelHeight / ZEK::kGameFontPixelSize;
 }
 
-GameObject* AddSprite(Space* space, const char* name, const std::string& texture, float x, float y, float z,
-                      float width, float height) {
-  GameObject* object = AddObject(space, name, x, y, z, width, height);
+ZEK::Renderable* AddRenderable(GameObject* object, const std::string& texture) {
   ZEK::Renderable* sprite = object->AddComponent<ZEK::Renderable>();
   sprite->SetName("Renderable");
   sprite->SetTextureName(texture);
+  return sprite;
+}
+
+ZEK::ICollider* AddBox(GameObject* object, const std::string& collisionId, const Box& box) {
+  auto* collider = object->AddComponent<ZEK::ICollider>();
+  collider->SetName("Collider");
+  collider->SetCollisionId(collisionId);
+  collider->shape = ZEK::kShapeAABB;
+  collider->isGhost = box.ghost;
+  collider->isStatic = box.isStatic;
+  collider->offsetPosX = box.offsetX;
+  collider->offsetPosY = box.offsetY;
+  collider->offsetScaleX = box.growX;
+  collider->offsetScaleY = box.growY;
+  return collider;
+}
+
+GameObject* AddSprite(Space* space, const char* name, const std::string& texture, float x, float y, float z,
+                      float width, float height) {
+  GameObject* object = AddObject(space, name, x, y, z, width, height);
+  AddRenderable(object, texture);
   return object;
 }
 
@@ -127,6 +161,21 @@ bool WriteResourceList(const std::string& path, const std::vector<std::string>& 
   for (const std::string& p : CommonResources()) names.push_back(json{{"Path", p}});
   for (const std::string& p : extra) names.push_back(json{{"Path", p}});
   return ZEK::SaveJsonFile(path, list);
+}
+
+void CollectResourceKeys(const json& tree, std::set<std::string>& out) {
+  if (tree.is_string()) {
+    const std::string& s = tree.get_ref<const std::string&>();
+    for (const char* ext : {".png", ".jpg", ".mp3", ".wav", ".anim"}) {
+      const std::string tail(ext);
+      if (s.size() < tail.size() || s.compare(s.size() - tail.size(), tail.size(), tail) != 0) continue;
+      const bool skeleton = tail == ".anim";  // bare descriptors are looked up under the Spine folder
+      out.insert(s.rfind(".\\data\\", 0) == 0 ? s : skeleton ? ".\\data\\Spine\\" + s : ImageKey(s));
+      return;
+    }
+  } else if (tree.is_structured()) {
+    for (const json& child : tree) CollectResourceKeys(child, out);
+  }
 }
 
 bool WriteLevelList(const std::string& path, const std::vector<std::string>& levels) {

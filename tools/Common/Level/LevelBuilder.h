@@ -5,11 +5,15 @@
 // Scene::WriteLevelFile, and the per-level resource list and level list.
 // Objects belong to their space, spaces to the Scene; FreshScene resets it.
 // Every write is atomic and answers false (one console line) on failure.
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace ZEK {
 class GameObject;
+class ICollider;
+class Renderable;
 class Space;
 }  // namespace ZEK
 
@@ -27,6 +31,10 @@ std::string SoundKey(const std::string& file);
 ZEK::Space* FreshScene();
 // A named top-level object of space with a "Transform" at (x, y, z), world scale (sx, sy).
 ZEK::GameObject* AddObject(ZEK::Space* space, const char* name, float x, float y, float z, float sx, float sy);
+// A named child of parent (in parent's space) with a "Transform" at the world position (x, y,
+// z) and world scale (sx, sy): its local values are derived through the parent's transform.
+ZEK::GameObject* AddChildObject(ZEK::GameObject* parent, const char* name, float x, float y, float z, float sx,
+                                float sy);
 // The game camera "camera1": the whole 1920 by 1080 screen, cleared to black.
 ZEK::GameObject* AddGameCamera(ZEK::Space* space);
 // A camera object of that name over the whole screen; clears: to black first, else it draws
@@ -35,6 +43,17 @@ ZEK::GameObject* AddCamera(ZEK::Space* space, const char* name, bool clears);
 // An object with a "Renderable" showing texture (a resource key) at the given size.
 ZEK::GameObject* AddSprite(ZEK::Space* space, const char* name, const std::string& texture, float x, float y, float z,
                            float width, float height);
+// A "Renderable" on object showing texture (a resource key).
+ZEK::Renderable* AddRenderable(ZEK::GameObject* object, const std::string& texture);
+
+// An axis-aligned "Collider": the owner's scale grown by (growX, growY), moved by (offsetX, offsetY).
+struct Box {
+  bool ghost = false;  // reports contacts, never pushed apart
+  bool isStatic = true;
+  float offsetX = 0.0f, offsetY = 0.0f, growX = 0.0f, growY = 0.0f;
+};
+ZEK::ICollider* AddBox(ZEK::GameObject* object, const std::string& collisionId, const Box& box = {});
+
 // A sprite over the whole screen; alpha 0 starts it hidden.
 ZEK::GameObject* AddPicture(ZEK::Space* space, const char* name, const std::string& texture, float alpha);
 
@@ -52,6 +71,11 @@ bool WriteScene(const std::string& path);
 const std::vector<std::string>& CommonResources();
 // The level's resource list: the common resources, then extra (resource keys) in order.
 bool WriteResourceList(const std::string& path, const std::vector<std::string>& extra);
+// Every picture, sound and skeleton a level or archetype tree names, as resource keys (the
+// bare file names of tile maps under the image folder, of skeletons under the Spine folder),
+// as the content check collects them.
+void CollectResourceKeys(const nlohmann::json& tree, std::set<std::string>& out);
+
 // The level list: every path mapped to itself.
 bool WriteLevelList(const std::string& path, const std::vector<std::string>& levels);
 
