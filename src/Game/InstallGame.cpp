@@ -17,6 +17,7 @@ namespace {
 
 void UpdateGeneratedRooms(double dt) {
   MakeGeneratedRoomsReady();
+  StartGenerationFrame();
   if (GenerationTimer.running) GenerationTimer.elapsed += static_cast<float>(dt);
 }
 

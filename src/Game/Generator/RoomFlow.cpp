@@ -1,8 +1,21 @@
 #include "Game/Generator/RoomFlow.h"
 
+#include <algorithm>
+
+#include "Engine/Archetypes/ArchetypeManager.h"
+#include "Engine/Core/FRC.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Editor/GameEditor.h"
+#include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Json.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/TransformComp.h"
+#include "Game/Generator/DefaultRooms.h"
+#include "Game/Generator/Doors.h"
 #include "Game/Generator/GeneratedRooms.h"
+#include "Game/Generator/RoomCodes.h"
+#include "Game/Generator/RoomLookup.h"
 #include "Game/Inspectors.h"
 #include "Game/Player/PlayerController.h"
 #include "Game/Player/Progression.h"
@@ -11,11 +24,10 @@ namespace Generator {
 
 namespace {
 
-PlayerController* FindPlayerController() {
-  ZEK::Scene* scene = ZEK::Scene::Get();
-  ZEK::GameObject* player = scene->spaces.empty() ? nullptr : scene->spaces.front()->FindObject("Player");
-  return player && !player->pendingDestruction ? player->GetComponent<PlayerController>() : nullptr;
-}
+// Seconds the room count must hold still before generation counts as over.
+constexpr float kStableSeconds = 10.0f;
+constexpr float kMapSmall = 270.0f, kMapLarge = 960.0f;
+const ZEK::Vector3 kFarAway{1000000.0f, 1000000.0f, 0.0f};
 
 // The damage and upgrade count of a weapon the player may lack (then the new-game values stay).
 void CopyWeapon(const Weapon* weapon, float& damage, int& upgrades) {
@@ -24,19 +36,208 @@ void CopyWeapon(const Weapon* weapon, float& damage, int& upgrades) {
   upgrades = weapon->GetUpgrades();
 }
 
+void RefreshPlayerRoom() {
+  if (PlayerController* player = FindPlayerController()) player->UpdateCurrentRoom();
+}
+
+std::string ExitDigit(const std::string& level) {
+  if (level == "Gen2") return "1";
+  if (level == "Gen3") return "2";
+  return "";
+}
+
+// The room the dead end's door c leads to, or null.
+ZEK::GameObject* NeighbourThrough(const DefaultRooms& deadEnd, char c) {
+  for (const ZEK::ObjectHandle& handle : deadEnd.doors) {
+    ZEK::GameObject* door = handle.Get();
+    if (!door || NameLetter(door->name, 0) != c) continue;
+    const auto* doors = door->GetComponent<Doors>();
+    ZEK::GameObject* linked = doors ? doors->linkedDoor.Get() : nullptr;
+    return linked ? linked->parent : nullptr;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void RoomFlow::ToJson(ZEK::json& out) const { out["Name"] = "RoomFlow"; }
 
 void RoomFlow::FromJson(const ZEK::json& in) { name = ZEK::ReadString(in, "Name", name); }
 
-void RoomFlow::OnLevelStart() {}
+void RoomFlow::OnLevelStart() {
+  stableTime = 0.0f;
+  stableCount = 0;
+  done = false;
+  failedExits.clear();
+  levelCounter = LoadGameLevel();
+  PreloadRooms(ZEK::GameEditor::Get()->GetCurrentLevelName());
+}
 
-void RoomFlow::Update() {}
+// The rooms the level can make are read now, while it loads, rather than in the frames
+// that grow it.
+void RoomFlow::PreloadRooms(const std::string& level) {
+  if (level == "Forge" || level == "FirstForge" || level == "Rooms") return;
+  std::vector<std::string> names{"X"};
+  if (level == "FirstRoom") {
+    names.insert(names.end(), {"Tuto2", "Tuto3"});
+  } else if (level == "Boss") {
+    names.push_back("BossRoom");
+  } else {
+    for (const std::string& room : RoomArchetypeNames(level)) names.push_back(room);
+    for (char c : kDoorLetters) names.push_back(std::string(1, c) + "+Exit" + ExitDigit(level) + "_1");
+  }
+  for (const std::string& name : names) ZEK::ArchetypeManager::Get()->Preload(name);
+}
+
+void RoomFlow::Update() {
+  UpdateMapZoom();
+  ZEK::GameObject* player = FindInFirstSpace("Player");
+  if (!player) return;
+  MakeGeneratedRoomsReady();
+  const std::string level = ZEK::GameEditor::Get()->GetCurrentLevelName();
+  if ((level == "Forge" || level == "FirstForge" || level == "Rooms") && !done) {
+    StartForge(player);
+    return;
+  }
+  if (ZEK::Input::Get()->keys['P'] == 2) {
+    if (generationPending) {
+      player->SetActive(false);
+    } else if (GoToExitRoom(player)) {
+      return;
+    } else {
+      player->SetActive(true);
+    }
+  } else {
+    player->SetActive(!generationPending);
+  }
+  PlaceExitRoom();
+}
+
+void RoomFlow::StartForge(ZEK::GameObject* player) {
+  RefreshPlayerRoom();
+  player->SetActive(true);
+  done = true;
+  generationPending = false;
+  const std::vector<ZEK::GameObject*> rooms = LiveGeneratedRooms();
+  exitRoom = ZEK::ObjectHandle(rooms.empty() ? nullptr : rooms.front());
+}
+
+bool RoomFlow::GoToExitRoom(ZEK::GameObject* player) {
+  const ZEK::TransformComp* exit = TransformOf(exitRoom.Get());
+  ZEK::TransformComp* placed = TransformOf(player);
+  if (!exit || !placed) return false;
+  placed->SetPosition({exit->world.position.x, exit->world.position.y, 0.0f});
+  RefreshPlayerRoom();
+  return true;
+}
+
+void RoomFlow::UpdateMapZoom() {
+  ZEK::Space* miniMap = ZEK::Scene::Get()->FindSpace("MiniMap");
+  if (!miniMap) return;
+  const ZEK::Input* input = ZEK::Input::Get();
+  mapZoomed = input->keys['M'] != 0 || input->joyButtons[9] != 0;
+  const float size = mapZoomed ? kMapLarge : kMapSmall;
+  ZEK::GameObject* cameraObject = miniMap->FindObject("camera1");
+  if (auto* camera = cameraObject ? cameraObject->GetComponent<ZEK::Camera>() : nullptr) {
+    camera->viewrectX = camera->viewrectY = size;
+    if (camera->GetTransform()) camera->UpdateMatrices();
+  }
+  if (ZEK::TransformComp* backdrop = TransformOf(miniMap->FindObject("Fondou"))) backdrop->SetScale({size, size});
+}
 
 void RoomFlow::Inspect() { RemoveComponentButton(this); }
 
-void RoomFlow::PlaceExitRoom() {}
+void RoomFlow::PlaceExitRoom() {
+  if (done) return;
+  MakeGeneratedRoomsReady();
+  const std::string level = ZEK::GameEditor::Get()->GetCurrentLevelName();
+  const int count = static_cast<int>(GeneratedRooms.size());
+  if (level == "FirstRoom" || level == "Boss") {
+    if (count == (level == "FirstRoom" ? 3 : 2)) Finish();
+    return;
+  }
+  if (stableCount == 0) stableCount = count;
+  // Ten seconds of play, however long the frames are (a frame time of 0 adds nothing).
+  if (count == stableCount && stableTime >= kStableSeconds) {
+    ReplaceDeadEnd(level);
+    RefreshPlayerRoom();
+    generationPending = false;
+  }
+  const int now = static_cast<int>(GeneratedRooms.size());
+  if (!done && now != stableCount) {
+    stableCount = now;
+    stableTime = 0.0f;
+  }
+  stableTime += static_cast<float>(std::max(ZEK::FRC::Get()->frameTime, 0.0));
+}
+
+void RoomFlow::Finish() {
+  done = true;
+  RefreshPlayerRoom();
+  generationPending = false;
+  const std::vector<ZEK::GameObject*> rooms = LiveGeneratedRooms();
+  exitRoom = ZEK::ObjectHandle(rooms.empty() ? nullptr : rooms.back());
+}
+
+// The latest one-door room but the first becomes the exit room; candidates whose exit
+// archetype is missing or cannot be joined to the level are passed over.
+void RoomFlow::ReplaceDeadEnd(const std::string& level) {
+  const std::vector<ZEK::ObjectHandle> rooms = GeneratedRooms;
+  for (std::size_t i = rooms.size(); i-- > 1;) {
+    ZEK::GameObject* room = rooms[i].Get();
+    auto* deadEnd = room ? room->GetComponent<DefaultRooms>() : nullptr;
+    if (!deadEnd || deadEnd->roomName.size() >= 2) continue;
+    const char c = NameLetter(deadEnd->roomName, 0);
+    if (!IsDoorLetter(c)) continue;
+    const std::string archetype = std::string(1, c) + "+Exit" + ExitDigit(level) + "_1";
+    if (failedExits.count(archetype)) continue;
+    if (!ZEK::ArchetypeManager::Get()->IsListed(archetype)) {
+      ZEK::LogLine("RoomFlow: no exit-room archetype \"%s\"; another dead end is tried", archetype.c_str());
+      failedExits.insert(archetype);
+      continue;
+    }
+    if (ReplaceRoom(*room, *deadEnd, c, archetype)) return;
+    failedExits.insert(archetype);
+  }
+}
+
+bool RoomFlow::ReplaceRoom(ZEK::GameObject& room, DefaultRooms& deadEnd, char c, const std::string& archetype) {
+  ZEK::TransformComp* oldPlace = TransformOf(&room);
+  if (!oldPlace) return false;
+  const ZEK::Vector3 at{oldPlace->local.position.x, oldPlace->local.position.y, oldPlace->local.translation.z};
+  ZEK::GameObject* neighbour = NeighbourThrough(deadEnd, c);
+  oldPlace->SetPosition(kFarAway);
+  ZEK::GameObject* exit = ZEK::ArchetypeManager::Get()->InstantiateAt(FirstSpace(), at, archetype);
+  auto* exitRoomRooms = exit ? exit->GetComponent<DefaultRooms>() : nullptr;
+  if (!exitRoomRooms) {
+    ZEK::LogLine("RoomFlow: \"%s\" made no room; the dead end stays", archetype.c_str());
+    if (exit) ZEK::DestroyObject(exit, FirstSpace());
+    oldPlace->SetPosition(at);
+    return false;
+  }
+  exitRoomRooms->OnLevelStart();
+  exitRoomRooms->SetEnabled(true);
+  ZEK::GameObject* entrance = exitRoomRooms->FindDoor(c);
+  if (neighbour && !entrance) {
+    ZEK::LogLine("RoomFlow: \"%s\" has no door '%c' besides its exit door; the dead end stays", archetype.c_str(), c);
+    Withdraw(*exit, *exitRoomRooms);
+    oldPlace->SetPosition(at);
+    return false;
+  }
+  if (neighbour) entrance->GetComponent<Doors>()->Link(neighbour);
+  exitDoorLetter = OppositeDoor(c);
+  ZEK::DestroyObject(deadEnd.miniMapTile.Get(), ZEK::Scene::Get()->FindSpace("MiniMap"));
+  exitRoom = ZEK::ObjectHandle(exit);
+  done = true;
+  return true;
+}
+
+// An exit room that cannot be used leaves the level again, tile and list entry included.
+void RoomFlow::Withdraw(ZEK::GameObject& exit, DefaultRooms& rooms) {
+  std::erase(GeneratedRooms, ZEK::ObjectHandle(&exit));
+  ZEK::DestroyObject(rooms.miniMapTile.Get(), ZEK::Scene::Get()->FindSpace("MiniMap"));
+  ZEK::DestroyObject(&exit, FirstSpace());
+}
 
 bool RoomFlow::SaveProgression() {
   MakeGeneratedRoomsReady();

@@ -3,8 +3,10 @@
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/Components/Renderable.h"
 #include "Engine/Json.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/TransformComp.h"
+#include "Platform/Files.h"
 
 namespace Tools::Level {
 
@@ -97,6 +99,60 @@ bool WriteLevelList(const std::string& path, const std::vector<std::string>& lev
   json list = json::object();
   for (const std::string& level : levels) list[level] = level;
   return ZEK::SaveJsonFile(path, list);
+}
+
+// Without indentation: the game reads an archetype's file each time it makes an object of
+// it, and whitespace is most of an indented file.
+bool WriteArchetype(const std::string& dataFolder, const std::string& name, const GameObject& object) {
+  json out = json::object();
+  object.ToJson(out);
+  return ZEK::SaveJsonText(dataFolder + "/Archetypes/" + name + ".json", out.dump() + "\n");
+}
+
+namespace {
+
+// The file's JSON, or null when it does not exist; false when it exists but cannot be read.
+bool ReadExisting(const std::string& path, json& out) {
+  out = nullptr;
+  if (!ZEK::FileExists(path)) return true;
+  return ZEK::LoadJsonFile(path, out);
+}
+
+}  // namespace
+
+bool ListArchetypes(const std::string& dataFolder, const std::vector<std::string>& names) {
+  const std::string path = dataFolder + "/Archetypes/Main/saved_archetypes.json";
+  json index;
+  if (!ReadExisting(path, index) || !(index.is_object() || index.is_null())) return false;
+  if (index.is_null()) index = json::object();
+  for (const std::string& name : names) index[name] = "data/Archetypes/" + name + ".json";
+  return ZEK::SaveJsonFile(path, index);
+}
+
+// The table keeps its rows and their keys in the order the file has them.
+bool AddCollisionRows(const std::string& dataFolder, const std::vector<CollisionRow>& rows) {
+  using ordered = nlohmann::ordered_json;
+  const std::string path = dataFolder + "/CollisionTable/CollisionTable.json";
+  ordered table = ordered{{"table", ordered::array()}};
+  std::string file;
+  if (ZEK::FileExists(path) &&
+      (!ZEK::ReadTextFile(path, file) || (table = ordered::parse(file, nullptr, false)).is_discarded()))
+    return false;
+  if (!table.is_object() || !table.contains("table") || !table["table"].is_array()) return false;
+  ordered& list = table["table"];
+  const auto text = [](const ordered& entry, const char* key) {
+    const auto found = entry.is_object() ? entry.find(key) : entry.end();
+    return entry.is_object() && found != entry.end() && found->is_string() ? found->get<std::string>() : "";
+  };
+  for (const CollisionRow& row : rows) {
+    bool listed = false;
+    for (const ordered& entry : list) {
+      const std::string a = text(entry, "first"), b = text(entry, "second");
+      listed = listed || (a == row.first && b == row.second) || (a == row.second && b == row.first);
+    }
+    if (!listed) list.push_back(ordered{{"first", row.first}, {"second", row.second}, {"policy", row.policy}});
+  }
+  return ZEK::SaveJsonText(path, table.dump(4, ' ', false, ordered::error_handler_t::replace) + "\n");
 }
 
 }  // namespace Tools::Level

@@ -2,7 +2,9 @@
 // Builds levels through the engine's own objects, so a generated file is exactly
 // what the engine writes when it saves the level: objects with a transform,
 // the game camera, sprites and full-screen pictures, the scene written with
-// Scene::WriteLevelFile, and the per-level resource list and level list.
+// Scene::WriteLevelFile, and the per-level resource list and level list; and
+// archetypes with their index, and rows of the collision table, added to what
+// the files already hold so that several generator steps can share them.
 // Objects belong to their space, spaces to the Scene; FreshScene resets it.
 // Every write is atomic and answers false (one console line) on failure.
 #include <string>
@@ -42,5 +44,19 @@ const std::vector<std::string>& CommonResources();
 bool WriteResourceList(const std::string& path, const std::vector<std::string>& extra);
 // The level list: every path mapped to itself.
 bool WriteLevelList(const std::string& path, const std::vector<std::string>& levels);
+
+// <data>/Archetypes/<name>.json holding object as the engine saves an archetype, in one line.
+bool WriteArchetype(const std::string& dataFolder, const std::string& name, const ZEK::GameObject& object);
+// Adds names to the archetype index <data>/Archetypes/Main/saved_archetypes.json, keeping
+// what it already lists; an index that is there but unreadable is left alone (false).
+bool ListArchetypes(const std::string& dataFolder, const std::vector<std::string>& names);
+
+struct CollisionRow {
+  std::string first, second;
+  int policy;
+};
+// Adds the rows the table <data>/CollisionTable/CollisionTable.json lacks (either order),
+// after the rows it has; a table that is there but unreadable is left alone (false).
+bool AddCollisionRows(const std::string& dataFolder, const std::vector<CollisionRow>& rows);
 
 }  // namespace Tools::Level
