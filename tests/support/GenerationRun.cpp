@@ -175,7 +175,8 @@ GenerationResult RunGeneration(const std::string& level, unsigned seed, const Ge
   ResetEngine();
   ZEK::RegisterCreators();  // as the editor's start-up does: levels name their components by type
   ZEK::SetUpCollisionSystem();
-  ZEK::ArchetypeManager::Get()->LoadArchetypeList();
+  // Once per process (and again after a guard took the names out), so files stay parsed.
+  if (!ZEK::ArchetypeManager::Get()->IsListed("X")) ZEK::ArchetypeManager::Get()->LoadArchetypeList();
   ResetProgression();
   ZEK::GameEditor* editor = ZEK::GameEditor::Get();
   editor->playing = true;
