@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <deque>
+#include <filesystem>
 
 #include "Engine/Archetypes/ArchetypeManager.h"
 #include "Engine/Core/FRC.h"
@@ -22,6 +23,7 @@
 #include "Game/Generator/GeneratedRooms.h"
 #include "Game/Generator/RoomCodes.h"
 #include "Game/Player/Progression.h"
+#include "GameFixture.h"
 #include "Platform/Random.h"
 
 namespace GenerationTest {
@@ -29,25 +31,6 @@ namespace GenerationTest {
 namespace {
 
 constexpr float kFarAway = 100000.0f;
-
-void SetFrameTime(double dt) {
-  ZEK::FRC* frc = ZEK::FRC::Get();
-  frc->frameTime = frc->targetFrameTime = dt;
-  frc->frameRate = dt > 0 ? 1.0 / dt : 0.0;
-}
-
-// A play frame as the run loop plays it, without input, drawing or sleep.
-void PlayFrame(double dt) {
-  SetFrameTime(dt);
-  ZEK::GameEditor* editor = ZEK::GameEditor::Get();
-  editor->Update();
-  ZEK::LogicSystem* logic = ZEK::LogicSystem::Get();
-  logic->ForEachBehavior([](ZEK::Behavior* b) {
-    if (b->enabled) b->Update();
-  });
-  logic->ForEachBehavior([](ZEK::Behavior* b) { b->LateUpdate(); });
-  if (!editor->paused) ZEK::RunPhysicsStep();
-}
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -180,14 +163,14 @@ GenerationResult RunGeneration(const std::string& level, unsigned seed, const Ge
   ResetProgression();
   ZEK::GameEditor* editor = ZEK::GameEditor::Get();
   editor->playing = true;
-  SetFrameTime(options.frameTime);
+  GameTest::SetFixedFrameTime(options.frameTime);
   editor->ChangeLevel("data/Levels/" + level + ".json");
   AddBarePlayer();
   ZEK::SeedRandom15(seed);
   GenerationResult result;
   while (result.frames < options.maxFrames && generationPending) {
     const auto start = std::chrono::steady_clock::now();
-    PlayFrame(options.frameTime);
+    GameTest::PlayFrame(options.frameTime);
     if (options.timeFrames) result.frameSeconds.push_back(Seconds(std::chrono::steady_clock::now() - start));
     ++result.frames;
   }
@@ -216,6 +199,13 @@ std::vector<std::string> CheckGeneration(const GenerationResult& result) {
   return problems;
 }
 
+void RestoreCommittedArchetypes() {
+  namespace fs = std::filesystem;
+  const fs::path committed = fs::path(ZEK_SOURCE_DIR) / "data" / "Archetypes";
+  std::error_code ec;
+  fs::copy(committed, "data/Archetypes", fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+}
+
 ArchetypeListGuard::ArchetypeListGuard() {
   for (const auto& [name, path] : ZEK::ArchetypeManager::Get()->GetArchetypes()) before.push_back(name);
 }
@@ -232,7 +222,7 @@ std::vector<double> TimePlayFrames(int frames, double frameTime) {
   std::vector<double> costs;
   for (int i = 0; i < frames; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    PlayFrame(frameTime);
+    GameTest::PlayFrame(frameTime);
     costs.push_back(Seconds(std::chrono::steady_clock::now() - start));
   }
   return costs;

@@ -58,6 +58,10 @@ std::vector<double> TimePlayFrames(int frames, double frameTime);
 // Resets what RunGeneration set up: the scene, the engine's lists and the editor.
 void ResetEngine();
 
+// The committed archetype files and index copied over the scratch copy's again: tests that
+// save archetypes under committed names leave their own files behind.
+void RestoreCommittedArchetypes();
+
 // Runs read the committed archetype index; while a guard lives the names they add are
 // taken out again at its end, so later tests find the archetype list as they left it.
 class ArchetypeListGuard {

@@ -1,6 +1,7 @@
 // The real generation of the committed levels "Gen2" and "Gen3", seed after
 // seed, with a fixed frame time and no window. ZEK_GENERATION_SEEDS sets how
-// many seeds each level plays (200 by default).
+// many seeds each level plays (200 by default), split over eight tests per
+// level so that they run side by side.
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
@@ -12,6 +13,13 @@ namespace GameTest {
 namespace {
 
 class Generation : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    GenerationTest::RestoreCommittedArchetypes();
+  }
+
+ private:
   GenerationTest::ArchetypeListGuard archetypes;
 };
 
@@ -32,9 +40,12 @@ constexpr int kFewestRooms = 9, kMostRooms = 60;
 // second before building, ten stable seconds) spans several frames.
 constexpr double kFrameTime = 1.0 / 20.0;
 
-void ExpectSoundLevels(const char* level) {
+constexpr int kBlocks = 8;
+
+void ExpectSoundLevels(const char* level, int block) {
   std::vector<int> counts;
-  for (int seed = 1; seed <= SeedCount(); ++seed) {
+  const int first = block * SeedCount() / kBlocks + 1, last = (block + 1) * SeedCount() / kBlocks;
+  for (int seed = first; seed <= last; ++seed) {
     const GenerationTest::GenerationResult result = GenerationTest::RunGeneration(level, seed, {kFrameTime});
     const std::vector<std::string> problems = GenerationTest::CheckGeneration(result);
     std::string lines;
@@ -45,19 +56,24 @@ void ExpectSoundLevels(const char* level) {
     ASSERT_LE(rooms, kMostRooms) << level << " seed " << seed;
     counts.push_back(rooms);
   }
+  if (counts.empty()) return;
   std::sort(counts.begin(), counts.end());
-  std::printf("%s: %zu seeds, rooms min %d, median %d, max %d, mean %.1f\n", level, counts.size(), counts.front(),
+  std::printf("%s seeds %d to %d: rooms min %d, median %d, max %d, mean %.1f\n", level, first, last, counts.front(),
               counts[counts.size() / 2], counts.back(),
               std::accumulate(counts.begin(), counts.end(), 0.0) / static_cast<double>(counts.size()));
 }
 
-TEST_F(Generation, Gen2EndsWithOneReachableExitAndNoOverlapForEverySeed) { ExpectSoundLevels("Gen2"); }
+class GenerationSeeds : public Generation, public testing::WithParamInterface<int> {};
 
-TEST_F(Generation, Gen3EndsWithOneReachableExitAndNoOverlapForEverySeed) { ExpectSoundLevels("Gen3"); }
+TEST_P(GenerationSeeds, Gen2EndsWithOneReachableExitAndNoOverlap) { ExpectSoundLevels("Gen2", GetParam()); }
+
+TEST_P(GenerationSeeds, Gen3EndsWithOneReachableExitAndNoOverlap) { ExpectSoundLevels("Gen3", GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Block, GenerationSeeds, testing::Range(0, kBlocks));
 
 TEST_F(Generation, TheSameSeedBuildsTheSameLevel) {
-  const auto first = GenerationTest::RunGeneration("Gen2", 77);
-  const auto second = GenerationTest::RunGeneration("Gen2", 77);
+  const auto first = GenerationTest::RunGeneration("Gen2", 77, {kFrameTime});
+  const auto second = GenerationTest::RunGeneration("Gen2", 77, {kFrameTime});
   ASSERT_EQ(first.rooms.size(), second.rooms.size());
   for (std::size_t i = 0; i < first.rooms.size(); ++i) {
     EXPECT_EQ(first.rooms[i].name, second.rooms[i].name) << i;

@@ -146,6 +146,7 @@ class RoomFixture : public GameFixture {
   void TearDown() override {
     if (recording) ZEK::SetLogSink(previousSink);
     GameFixture::TearDown();
+    GenerationTest::RestoreCommittedArchetypes();  // tests save archetypes under the game's names
   }
 
  private:
