@@ -69,6 +69,7 @@ void RoomFlow::OnLevelStart() {
   stableCount = 0;
   done = false;
   failedExits.clear();
+  noExitPlace = false;
   levelCounter = LoadGameLevel();
   PreloadRooms(ZEK::GameEditor::Get()->GetCurrentLevelName());
 }
@@ -180,7 +181,8 @@ void RoomFlow::Finish() {
 }
 
 // The latest one-door room but the first becomes the exit room; candidates whose exit
-// archetype is missing or cannot be joined to the level are passed over.
+// archetype is missing or cannot be joined to the level are passed over. A level that has
+// no such room gets its exit room built onto a door that leads nowhere.
 void RoomFlow::ReplaceDeadEnd(const std::string& level) {
   const std::vector<ZEK::ObjectHandle> rooms = GeneratedRooms;
   for (std::size_t i = rooms.size(); i-- > 1;) {
@@ -188,17 +190,22 @@ void RoomFlow::ReplaceDeadEnd(const std::string& level) {
     auto* deadEnd = room ? room->GetComponent<DefaultRooms>() : nullptr;
     if (!deadEnd || deadEnd->roomName.size() >= 2) continue;
     const char c = NameLetter(deadEnd->roomName, 0);
-    if (!IsDoorLetter(c)) continue;
-    const std::string archetype = std::string(1, c) + "+Exit" + ExitDigit(level) + "_1";
-    if (failedExits.count(archetype)) continue;
-    if (!ZEK::ArchetypeManager::Get()->IsListed(archetype)) {
-      ZEK::LogLine("RoomFlow: no exit-room archetype \"%s\"; another dead end is tried", archetype.c_str());
-      failedExits.insert(archetype);
-      continue;
-    }
-    if (ReplaceRoom(*room, *deadEnd, c, archetype)) return;
-    failedExits.insert(archetype);
+    if (!IsDoorLetter(c) || !ExitArchetypeUsable(ExitArchetype(c, level))) continue;
+    if (ReplaceRoom(*room, *deadEnd, c, ExitArchetype(c, level))) return;
   }
+  AttachExitRoom(level);
+}
+
+std::string RoomFlow::ExitArchetype(char c, const std::string& level) {
+  return std::string(1, c) + "+Exit" + ExitDigit(level) + "_1";
+}
+
+bool RoomFlow::ExitArchetypeUsable(const std::string& archetype) {
+  if (failedExits.count(archetype)) return false;
+  if (ZEK::ArchetypeManager::Get()->IsListed(archetype)) return true;
+  ZEK::LogLine("RoomFlow: no exit-room archetype \"%s\"; another place is tried", archetype.c_str());
+  failedExits.insert(archetype);
+  return false;
 }
 
 bool RoomFlow::ReplaceRoom(ZEK::GameObject& room, DefaultRooms& deadEnd, char c, const std::string& archetype) {
@@ -207,26 +214,59 @@ bool RoomFlow::ReplaceRoom(ZEK::GameObject& room, DefaultRooms& deadEnd, char c,
   const ZEK::Vector3 at{oldPlace->local.position.x, oldPlace->local.position.y, oldPlace->local.translation.z};
   ZEK::GameObject* neighbour = NeighbourThrough(deadEnd, c);
   oldPlace->SetPosition(kFarAway);
-  ZEK::GameObject* exit = ZEK::ArchetypeManager::Get()->InstantiateAt(FirstSpace(), at, archetype);
-  auto* exitRoomRooms = exit ? exit->GetComponent<DefaultRooms>() : nullptr;
-  if (!exitRoomRooms) {
-    ZEK::LogLine("RoomFlow: \"%s\" made no room; the dead end stays", archetype.c_str());
-    if (exit) ZEK::DestroyObject(exit, FirstSpace());
+  if (!PlaceExit(archetype, at, c, neighbour)) {
     oldPlace->SetPosition(at);
     return false;
   }
-  exitRoomRooms->OnLevelStart();
-  exitRoomRooms->SetEnabled(true);
-  ZEK::GameObject* entrance = exitRoomRooms->FindDoor(c);
+  ZEK::DestroyObject(deadEnd.miniMapTile.Get(), ZEK::Scene::Get()->FindSpace("MiniMap"));
+  return true;
+}
+
+// The latest room first: a door of it that leads nowhere, with its side free, takes the exit room.
+void RoomFlow::AttachExitRoom(const std::string& level) {
+  if (noExitPlace) return;
+  const std::vector<ZEK::ObjectHandle> rooms = GeneratedRooms;
+  for (std::size_t i = rooms.size(); i-- > 0;) {
+    ZEK::GameObject* room = rooms[i].Get();
+    const auto* rooms_ = room ? room->GetComponent<DefaultRooms>() : nullptr;
+    if (!rooms_ || !rooms_->roomTransform) continue;
+    for (const ZEK::ObjectHandle& handle : rooms_->doors) {
+      const ZEK::GameObject* object = handle.Get();
+      const auto* door = object ? object->GetComponent<Doors>() : nullptr;
+      if (!door || door->linkedDoor.IsAlive() || object->name == "ExitDoor") continue;
+      const ZEK::Vector2 spot = NeighbourSpot(*rooms_->roomTransform, door->doorLetter);
+      const char c = OppositeDoor(door->doorLetter);
+      if (FindRoomOverlapping({spot.x, spot.y, 1.0f, 1.0f}, nullptr) || !ExitArchetypeUsable(ExitArchetype(c, level)))
+        continue;
+      if (PlaceExit(ExitArchetype(c, level), {spot.x, spot.y, 0.0f}, c, room)) return;
+    }
+  }
+  ZEK::LogLine("RoomFlow: the level has no place for an exit room");
+  noExitPlace = true;
+}
+
+// Makes and starts the exit room and joins its door c to the neighbour; withdraws it (one
+// line, the archetype not tried again) when it makes no room or has no such door.
+bool RoomFlow::PlaceExit(const std::string& archetype, const ZEK::Vector3& at, char c, ZEK::GameObject* neighbour) {
+  ZEK::GameObject* exit = ZEK::ArchetypeManager::Get()->InstantiateAt(FirstSpace(), at, archetype);
+  auto* exitRooms = exit ? exit->GetComponent<DefaultRooms>() : nullptr;
+  if (!exitRooms) {
+    ZEK::LogLine("RoomFlow: \"%s\" made no room", archetype.c_str());
+    if (exit) ZEK::DestroyObject(exit, FirstSpace());
+    failedExits.insert(archetype);
+    return false;
+  }
+  exitRooms->OnLevelStart();
+  exitRooms->SetEnabled(true);
+  ZEK::GameObject* entrance = exitRooms->FindDoor(c);
   if (neighbour && !entrance) {
-    ZEK::LogLine("RoomFlow: \"%s\" has no door '%c' besides its exit door; the dead end stays", archetype.c_str(), c);
-    Withdraw(*exit, *exitRoomRooms);
-    oldPlace->SetPosition(at);
+    ZEK::LogLine("RoomFlow: \"%s\" has no door '%c' besides its exit door", archetype.c_str(), c);
+    Withdraw(*exit, *exitRooms);
+    failedExits.insert(archetype);
     return false;
   }
   if (neighbour) entrance->GetComponent<Doors>()->Link(neighbour);
   exitDoorLetter = OppositeDoor(c);
-  ZEK::DestroyObject(deadEnd.miniMapTile.Get(), ZEK::Scene::Get()->FindSpace("MiniMap"));
   exitRoom = ZEK::ObjectHandle(exit);
   done = true;
   return true;

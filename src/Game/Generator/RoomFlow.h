@@ -12,7 +12,10 @@
 // The wait is ten seconds of frame time, whatever the frame rate reads. An exit
 // archetype that is missing, makes no room or has no door on the dead end's
 // side besides its "ExitDoor" is passed over with one line (the dead end is
-// put back where it was) and the next dead end is tried.
+// put back where it was) and the next dead end is tried. A level without a
+// dead end that can take the exit gets its exit room on the free side of a
+// door that leads nowhere, the latest room's first; only a level with no such
+// door either is left without an exit (one line).
 //
 // It owns nothing; the exit room is held by handle. JSON: "Name" (always
 // "RoomFlow"); no IBase keys. The minimap drawing reads mapZoomed through the
@@ -21,6 +24,7 @@
 #include <string>
 
 #include "Engine/Logic/Behavior.h"
+#include "Engine/Math/Vector3.h"
 #include "Engine/Scene/ObjectHandle.h"
 
 namespace Generator {
@@ -52,6 +56,7 @@ class RoomFlow : public ZEK::Behavior {
   bool mapZoomed = false;             // the minimap is shown large
   ZEK::ObjectHandle exitRoom;         // the exit room; the last room in "FirstRoom" and "Boss", the first in forges
   std::set<std::string> failedExits;  // exit archetypes that could not be placed in this level
+  bool noExitPlace = false;           // no dead end and no free door could take the exit room
 
  private:
   void PreloadRooms(const std::string& level);
@@ -63,7 +68,12 @@ class RoomFlow : public ZEK::Behavior {
   // The tutorial and boss level end generation at their fixed room counts.
   void Finish();
   void ReplaceDeadEnd(const std::string& level);
+  static std::string ExitArchetype(char c, const std::string& level);
+  // Listed and not failed before; a missing one gives one line and is not tried again.
+  bool ExitArchetypeUsable(const std::string& archetype);
   bool ReplaceRoom(ZEK::GameObject& room, DefaultRooms& deadEnd, char c, const std::string& archetype);
+  void AttachExitRoom(const std::string& level);
+  bool PlaceExit(const std::string& archetype, const ZEK::Vector3& at, char c, ZEK::GameObject* neighbour);
   void Withdraw(ZEK::GameObject& exit, DefaultRooms& rooms);
 };
 

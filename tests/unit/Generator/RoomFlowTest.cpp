@@ -137,13 +137,33 @@ TEST_F(Flow, AnExitThatIsMissingOrHasNoWayInButItsExitDoorIsPassedOverWithALine)
   EXPECT_EQ(GeneratedRooms.size(), 7u) << "the withdrawn exit room left the list";
 }
 
-TEST_F(Flow, ALevelWhoseRoomsAllBranchGetsNoExitAndStillEndsGeneration) {
+TEST_F(Flow, ALevelWithoutADeadEndGetsItsExitOnADoorThatLeadsNowhere) {
+  SaveExit("T+Exit1_1", "T", 'B');
   BuildLevel();
   for (ZEK::GameObject* room : {left, top}) Rooms(room)->roomName = "XY";
   Tick(605);
   EXPECT_FALSE(generationPending);
-  EXPECT_FALSE(flow->done);
+  ZEK::GameObject* exit = flow->exitRoom.Get();
+  ASSERT_NE(exit, nullptr) << "the latest room with a door to a free side takes it: BR's bottom door";
+  EXPECT_EQ(Center(exit), (ZEK::Vector2{0, -4000}));
+  EXPECT_EQ(DoorOf(exit, 'T')->linkedDoor.Get(), DoorOf(br, 'B')->owner);
+  EXPECT_EQ(DoorOf(br, 'B')->linkedDoor.Get(), DoorOf(exit, 'T')->owner);
+  EXPECT_EQ(exitDoorLetter, 'B');
+}
+
+TEST_F(Flow, ALevelWithNoPlaceForAnExitSaysSoOnceAndStillEndsGeneration) {
+  Lines();
+  ZEK::GameObject* first = Room("StartRoom", {}, "R", "R");
+  ZEK::GameObject* second = Room("LR1_1", {4000, 0}, "XY", "L");
+  Start(first);
+  Start(second);
+  DoorOf(first, 'R')->Link(second);
+  Tick(700);
+  EXPECT_FALSE(generationPending);
   EXPECT_TRUE(flow->exitRoom.IsEmpty());
+  int said = 0;
+  for (const std::string& line : Lines()) said += line.find("no place for an exit room") != std::string::npos;
+  EXPECT_EQ(said, 1);
 }
 
 TEST_F(Flow, TheTutorialEndsAtItsThirdRoomAndAForgeAtOnce) {
