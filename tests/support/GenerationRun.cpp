@@ -11,6 +11,7 @@
 #include "Engine/Editor/GameEditor.h"
 #include "Engine/Factory/Factory.h"
 #include "Engine/Graphics/Graphics.h"
+#include "Engine/Graphics/Importers/GraphicsImporters.h"
 #include "Engine/Logic/Behavior.h"
 #include "Engine/Logic/LogicSystem.h"
 #include "Engine/Physics/CollisionSystem.h"
@@ -25,6 +26,7 @@
 #include "Game/Player/Progression.h"
 #include "GameFixture.h"
 #include "Platform/Random.h"
+#include "Scratch.h"
 
 namespace GenerationTest {
 
@@ -157,6 +159,7 @@ void ResetEngine() {
 GenerationResult RunGeneration(const std::string& level, unsigned seed, const GenerationOptions& options) {
   ResetEngine();
   ZEK::RegisterCreators();  // as the editor's start-up does: levels name their components by type
+  ZEK::RegisterAssetImporters();
   ZEK::SetUpCollisionSystem();
   // Once per process (and again after a guard took the names out), so files stay parsed.
   if (!ZEK::ArchetypeManager::Get()->IsListed("X")) ZEK::ArchetypeManager::Get()->LoadArchetypeList();
@@ -168,6 +171,7 @@ GenerationResult RunGeneration(const std::string& level, unsigned seed, const Ge
   AddBarePlayer();
   ZEK::SeedRandom15(seed);
   GenerationResult result;
+  const std::size_t boxesBefore = ZEKTest::RecordedBoxes().size();
   while (result.frames < options.maxFrames && generationPending) {
     const auto start = std::chrono::steady_clock::now();
     GameTest::PlayFrame(options.frameTime);
@@ -176,12 +180,16 @@ GenerationResult RunGeneration(const std::string& level, unsigned seed, const Ge
   }
   result.finished = !generationPending;
   result.rooms = Snapshot();
+  for (std::size_t i = boxesBefore; i < ZEKTest::RecordedBoxes().size(); ++i)
+    result.messages.push_back(ZEKTest::RecordedBoxes()[i].text);
+  ZEKTest::RecordedBoxes().resize(boxesBefore);
   return result;
 }
 
 std::vector<std::string> CheckGeneration(const GenerationResult& result) {
   std::vector<std::string> problems;
   if (!result.finished) problems.push_back("generation did not end");
+  for (const std::string& message : result.messages) problems.push_back("message box: " + message);
   if (result.rooms.empty()) {
     problems.push_back("no rooms");
     return problems;

@@ -3,7 +3,8 @@
 // as a test fixture sets it up, the committed level loaded through the level
 // manager, a bare "Player" added when the level has none (the room flow waits
 // for one), then play frames at a fixed frame time and no sleep until the room
-// flow ends generation or the frame limit is reached. The result is a snapshot
+// flow ends generation or the frame limit is reached. The pictures of the level's
+// resource list are loaded as the program loads them. The result is a snapshot
 // of the rooms and doors the level ended with, the cost of the frames played
 // while generation was pending, and the problems CheckGeneration finds.
 //
@@ -40,6 +41,7 @@ struct GenerationResult {
   int frames = 0;
   std::vector<double> frameSeconds;  // the cost of each frame played while generation was pending
   std::vector<RoomSnapshot> rooms;
+  std::vector<std::string> messages;  // message boxes shown while the level grew (a picture not loaded)
 
   // The rooms that make up the level (the moved-away dead end left out).
   int PlacedRooms() const;
@@ -47,9 +49,10 @@ struct GenerationResult {
 
 GenerationResult RunGeneration(const std::string& level, unsigned seed, const GenerationOptions& options = {});
 
-// What must hold of every generated level, one line per fault: generation ended, exactly
-// one exit room, no two rooms overlap, every door that opens leads into the room beside it
-// through a door facing back, and every room can be reached from the first.
+// What must hold of every generated level, one line per fault: generation ended with no
+// message box, exactly one exit room, no two rooms overlap, every door that opens leads
+// into the room beside it through a door facing back, and every room can be reached from
+// the first.
 std::vector<std::string> CheckGeneration(const GenerationResult& result);
 
 // The cost of each of frames play frames of the loaded level, timed the same way.
