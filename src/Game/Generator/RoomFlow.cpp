@@ -241,8 +241,58 @@ void RoomFlow::AttachExitRoom(const std::string& level) {
       if (PlaceExit(ExitArchetype(c, level), {spot.x, spot.y, 0.0f}, c, room)) return;
     }
   }
+  if (ReplaceBranchingRoom(level)) return;
   ZEK::LogLine("RoomFlow: the level has no place for an exit room");
   noExitPlace = true;
+}
+
+// Every door leads somewhere: the latest room the level can do without (every other room
+// still reachable from the first) becomes the exit room, entered from one of its neighbours;
+// its other neighbours' doors to it lead nowhere from then on.
+bool RoomFlow::ReplaceBranchingRoom(const std::string& level) {
+  const std::vector<ZEK::ObjectHandle> rooms = GeneratedRooms;
+  for (std::size_t i = rooms.size(); i-- > 1;) {
+    ZEK::GameObject* room = rooms[i].Get();
+    auto* branching = room ? room->GetComponent<DefaultRooms>() : nullptr;
+    if (!branching || !ReachableWithout(*room)) continue;
+    for (const ZEK::ObjectHandle& handle : branching->doors) {
+      const auto* door = handle.Component<Doors>();
+      if (!door || !door->linkedDoor.IsAlive() || !ExitArchetypeUsable(ExitArchetype(door->doorLetter, level)))
+        continue;
+      const ZEK::ObjectHandle entrance = door->linkedDoor;
+      if (!ReplaceRoom(*room, *branching, door->doorLetter, ExitArchetype(door->doorLetter, level))) continue;
+      for (const ZEK::ObjectHandle& other : branching->doors)
+        if (auto* left = other.Component<Doors>(); left && left->linkedDoor != entrance)
+          if (auto* partner = left->linkedDoor.Component<Doors>()) partner->linkedDoor.Reset();
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether every room of the level but gone can still be reached from the first through linked doors.
+bool RoomFlow::ReachableWithout(const ZEK::GameObject& gone) const {
+  const std::vector<ZEK::GameObject*> rooms = LiveGeneratedRooms();
+  std::vector<const ZEK::GameObject*> reached{rooms.front()}, next{rooms.front()};
+  while (!next.empty()) {
+    const ZEK::GameObject* room = next.back();
+    next.pop_back();
+    const auto* rooms_ = room->GetComponent<DefaultRooms>();
+    for (const ZEK::ObjectHandle& handle : rooms_ ? rooms_->doors : std::vector<ZEK::ObjectHandle>{}) {
+      const auto* door = handle.Component<Doors>();
+      const ZEK::GameObject* linked = door ? door->linkedDoor.Get() : nullptr;
+      const ZEK::GameObject* beyond = linked ? linked->parent : nullptr;
+      if (!beyond || beyond == &gone || std::find(reached.begin(), reached.end(), beyond) != reached.end()) continue;
+      reached.push_back(beyond);
+      next.push_back(beyond);
+    }
+  }
+  for (const ZEK::GameObject* room : rooms) {
+    const ZEK::TransformComp* place = TransformOf(room);
+    const bool away = place && place->world.position.x >= kFarAway.x;
+    if (room != &gone && !away && std::find(reached.begin(), reached.end(), room) == reached.end()) return false;
+  }
+  return true;
 }
 
 // Makes and starts the exit room and joins its door c to the neighbour; withdraws it (one

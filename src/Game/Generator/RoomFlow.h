@@ -14,8 +14,9 @@
 // side besides its "ExitDoor" is passed over with one line (the dead end is
 // put back where it was) and the next dead end is tried. A level without a
 // dead end that can take the exit gets its exit room on the free side of a
-// door that leads nowhere, the latest room's first; only a level with no such
-// door either is left without an exit (one line).
+// door that leads nowhere, the latest room's first, and failing that in place
+// of the latest room whose loss leaves every other room reachable; only a
+// level where none of these can be done is left without an exit (one line).
 //
 // It owns nothing; the exit room is held by handle. JSON: "Name" (always
 // "RoomFlow"); no IBase keys. The minimap drawing reads mapZoomed through the
@@ -73,6 +74,8 @@ class RoomFlow : public ZEK::Behavior {
   bool ExitArchetypeUsable(const std::string& archetype);
   bool ReplaceRoom(ZEK::GameObject& room, DefaultRooms& deadEnd, char c, const std::string& archetype);
   void AttachExitRoom(const std::string& level);
+  bool ReplaceBranchingRoom(const std::string& level);
+  bool ReachableWithout(const ZEK::GameObject& gone) const;
   bool PlaceExit(const std::string& archetype, const ZEK::Vector3& at, char c, ZEK::GameObject* neighbour);
   void Withdraw(ZEK::GameObject& exit, DefaultRooms& rooms);
 };

@@ -151,6 +151,29 @@ TEST_F(Flow, ALevelWithoutADeadEndGetsItsExitOnADoorThatLeadsNowhere) {
   EXPECT_EQ(exitDoorLetter, 'B');
 }
 
+// A ring of four rooms, every door linked: the latest room the ring can do without gives
+// its place to the exit room.
+TEST_F(Flow, ALevelWhoseDoorsAllLeadSomewhereGivesARoomOfALoopToTheExit) {
+  SaveExit("B+Exit1_1", "B", 'T');
+  ZEK::GameObject* a = Room("StartRoom", {}, "RT", "RT");
+  ZEK::GameObject* b = Room("LT1_1", {4000, 0}, "LT", "LT");
+  ZEK::GameObject* c = Room("BL1_1", {4000, 2000}, "BL", "BL");
+  ZEK::GameObject* d = Room("BR1_1", {0, 2000}, "BR", "BR");
+  for (ZEK::GameObject* room : {a, b, c, d}) Start(room);
+  DoorOf(a, 'R')->Link(b);
+  DoorOf(b, 'T')->Link(c);
+  DoorOf(c, 'L')->Link(d);
+  DoorOf(d, 'B')->Link(a);
+  Tick(605);
+  ZEK::GameObject* exit = flow->exitRoom.Get();
+  ASSERT_NE(exit, nullptr);
+  EXPECT_EQ(exit->name, "B+Exit1_1");
+  EXPECT_EQ(Center(exit), (ZEK::Vector2{0, 2000})) << "in place of the last room of the ring";
+  EXPECT_EQ(DoorOf(a, 'T')->linkedDoor.Get(), DoorOf(exit, 'B')->owner);
+  EXPECT_TRUE(DoorOf(c, 'L')->linkedDoor.IsEmpty()) << "the other way into the old room leads nowhere now";
+  EXPECT_EQ(Center(d).x, 1000000.0f);
+}
+
 TEST_F(Flow, ALevelWithNoPlaceForAnExitSaysSoOnceAndStillEndsGeneration) {
   Lines();
   ZEK::GameObject* first = Room("StartRoom", {}, "R", "R");
