@@ -18,6 +18,7 @@ namespace {
 
 void UpdateGeneratedRooms(double dt) {
   MakeGeneratedRoomsReady();
+  StartGenerationFrame();
   if (GenerationTimer.running) GenerationTimer.elapsed += static_cast<float>(dt);
 }
 

@@ -83,7 +83,7 @@ void ResetInput() {
 void SetFrameTime(double dt) {
   ZEK::FRC* frc = ZEK::FRC::Get();
   frc->frameTime = frc->targetFrameTime = dt;
-  frc->frameRate = 1.0 / dt;
+  frc->frameRate = dt > 0 ? 1.0 / dt : 0.0;
 }
 
 template <class Event>
@@ -277,18 +277,25 @@ void GameFixture::SetLevel(const std::string& name) {
 
 void GameFixture::StartLevel() { ZEK::LogicSystem::Get()->StartLevel(); }
 
+void SetFixedFrameTime(double dt) { SetFrameTime(dt); }
+
+void PlayFrame(double dt) {
+  SetFrameTime(dt);
+  ZEK::GameEditor* editor = ZEK::GameEditor::Get();
+  editor->Update();
+  ZEK::LogicSystem* logic = ZEK::LogicSystem::Get();
+  logic->ForEachBehavior([](ZEK::Behavior* b) {
+    if (b->enabled) b->Update();
+  });
+  logic->ForEachBehavior([](ZEK::Behavior* b) { b->LateUpdate(); });
+  if (!editor->paused) ZEK::RunPhysicsStep();
+}
+
 void GameFixture::RunFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
     SetFrameTime(kFrameTime);
     StepInput();
-    ZEK::GameEditor* editor = ZEK::GameEditor::Get();
-    editor->Update();
-    ZEK::LogicSystem* logic = ZEK::LogicSystem::Get();
-    logic->ForEachBehavior([](ZEK::Behavior* b) {
-      if (b->enabled) b->Update();
-    });
-    logic->ForEachBehavior([](ZEK::Behavior* b) { b->LateUpdate(); });
-    if (!editor->paused) ZEK::RunPhysicsStep();
+    PlayFrame(kFrameTime);
   }
 }
 

@@ -41,6 +41,13 @@ namespace GameTest {
 constexpr int kKeySpace = 32, kKeyEscape = 27, kKeyShift = 16, kKeyTab = 9;
 constexpr int kKeyA = 'A', kKeyD = 'D', kKeyE = 'E', kKeyS = 'S', kKeyW = 'W';
 
+// The frame time every system reads (FRC), and its measured rate.
+void SetFixedFrameTime(double dt);
+// One play frame as the run loop plays it, without input, drawing or sleep: the level
+// manager's update, every enabled behaviour's update, every late update, then, unless
+// paused, bodies and collisions.
+void PlayFrame(double dt);
+
 // A component's JSON form, as level and archetype files are written against it.
 struct JsonContract {
   const char* type;                         // the name level files give it ("_type")

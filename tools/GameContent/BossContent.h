@@ -18,7 +18,7 @@ namespace BossContent {
 
 // The fight's tuned values (tools/README.md, "The boss").
 constexpr float kBossHealth = 300.0f;  // also its maximum, so the bar starts full
-constexpr float kBarWidth = 920.0f;    // "BossHealthFill.png" at full health
+constexpr float kBarWidth = 230.0f;    // "BossHealth" at full health, in HUD units (920 screen pixels)
 constexpr float kBossScale = 420.0f;   // "Minotaur.anim" at its height
 
 // The level's rooms: the gate at the origin, the arena one room to its right.
@@ -36,8 +36,6 @@ ZEK::GameObject* BuildMiniTile(ZEK::Space* space, const std::string& roomName, c
 void AddBossHealthBar(ZEK::Space* hud);
 // The first room with its door "RDoor" and the spawner "RSpawner" that builds "BossRoom" at kArenaX.
 ZEK::GameObject* AddBossGate(ZEK::Space* main);
-// The object "RoomFlow" with the room flow (the loading screen waits for it).
-ZEK::GameObject* AddRoomFlow(ZEK::Space* main);
 // The boss music, looping from the level's start.
 ZEK::GameObject* AddBossMusic(ZEK::Space* main);
 

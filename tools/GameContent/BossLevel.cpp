@@ -1,7 +1,8 @@
 // The level "Boss": the gate room where the player arrives, whose spawner
 // builds the arena "BossRoom" to its right, the room flow that ends the
-// generation once both rooms stand, the boss music and the boss's health bar.
-// The pieces other generators build are marked "Next round" below.
+// generation once both rooms stand, the boss music, the lights and the boss's
+// health bar in the HUD.
+#include <algorithm>
 #include <filesystem>
 
 #include "BossContent.h"
@@ -10,9 +11,11 @@
 #include "Engine/Audio/Emitter.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/TransformComp.h"
-#include "Game/Generator/RoomFlow.h"
 #include "Game/Generator/Spawners.h"
 #include "GameContent.h"
+#include "PlayLevel.h"
+#include "PlayerContent.h"
+#include "Rooms.h"
 
 namespace BossContent {
 
@@ -41,12 +44,6 @@ GameObject* AddBossGate(ZEK::Space* main) {
   return gate;
 }
 
-GameObject* AddRoomFlow(ZEK::Space* main) {
-  GameObject* flow = Tools::Level::AddObject(main, "RoomFlow", 0, 0, 0, 1, 1);
-  flow->AddComponent<Generator::RoomFlow>()->SetName("RoomFlow");
-  return flow;
-}
-
 GameObject* AddBossMusic(ZEK::Space* main) {
   GameObject* music = Tools::Level::AddObject(main, "BossMusic", 0, 0, 0, 1, 1);
   auto* emitter = music->AddComponent<Emitter>();
@@ -57,10 +54,11 @@ GameObject* AddBossMusic(ZEK::Space* main) {
 }
 
 void AddBossHealthBar(ZEK::Space* hud) {
-  constexpr float kY = -470.0f;
-  Tools::Level::AddSprite(hud, "BossFrame", ImageKey("BossHealthFrame.png"), 0, kY, 1, 960, 56);
-  Tools::Level::AddSprite(hud, "BossHealth", ImageKey("BossHealthFill.png"), 0, kY, 2, kBarWidth, 28);
-  Tools::Level::AddSprite(hud, "BossHead", ImageKey("BossHead.png"), -530, kY, 3, 96, 96);
+  // HUD units: a quarter of the screen's pixels.
+  constexpr float kY = -117.5f;
+  Tools::Level::AddSprite(hud, "BossFrame", ImageKey("BossHealthFrame.png"), 0, kY, 1, 240, 14);
+  Tools::Level::AddSprite(hud, "BossHealth", ImageKey("BossHealthFill.png"), 0, kY, 2, kBarWidth, 7);
+  Tools::Level::AddSprite(hud, "BossHead", ImageKey("BossHead.png"), -132.5f, kY, 3, 24, 24);
 }
 
 std::vector<std::string> BossResources() {
@@ -83,30 +81,31 @@ namespace {
 
 using namespace BossContent;
 
+// The arena's lights: a dim, reddish ambient under the player's lamp.
+GameContent::Rooms::Palette BossLights() {
+  GameContent::Rooms::Palette palette = GameContent::Rooms::LevelPalette(1);
+  const float ambient[3] = {0.40f, 0.30f, 0.28f};
+  std::copy(ambient, ambient + 3, palette.ambient);
+  return palette;
+}
+
 bool WriteBossLevel(const std::string& data) {
   std::error_code ec;
   std::filesystem::create_directories(data + "/Levels/Main", ec);
-  ZEK::Space* main = Tools::Level::FreshScene();
-  // Next round (player): "camera1" gets its CameraController, and "Player" stands at
-  // (kPlayerStartX, kPlayerStartY, 1); the camera waits there until then.
-  Tools::Level::AddGameCamera(main)->GetComponent<ZEK::TransformComp>()->SetPosition(
-      {kPlayerStartX, kPlayerStartY, 20.0f});
-  AddRoomFlow(main);
+  ZEK::Space* main = GameContent::StartPlayLevel(kPlayerStartX, kPlayerStartY);
+  GameContent::Rooms::AddRoomFlow(main);
   AddBossGate(main);
   AddBossMusic(main);
-  ZEK::Space* hud = ZEK::Scene::Get()->AddSpace("HUD");
-  // Next round (player): the HUD's camera, health bar, texts, icons and "LowLife".
-  AddBossHealthBar(hud);
-  // Next round (player): the spaces "MiniMap" ("camera1", "Fondou", "MiniPlayer") and
-  // "Loading Screen" (its object "Loading Screen"), and "Lights" when the level is lit.
-  // Next round (generator): "New Cam" with RoomTransitions in "HUD" is not needed in "Boss".
-  // Next round (menus): the pause spaces ("Pause", "RestartMenu", the options and quit pages).
-  bool ok = Tools::Level::WriteScene(data + "/Levels/Boss.json");
-  ok = Tools::Level::WriteResourceList(data + "/Levels/Main/Load_Level_Boss.json", BossResources()) && ok;
-  ZEK::Scene::Get()->Reset();
-  return ok;
+  PlayerContent::AddPlayer(main, kPlayerStartX, kPlayerStartY);
+  ZEK::Scene* scene = ZEK::Scene::Get();
+  ZEK::Space* lights = scene->AddSpace("Lights");
+  GameContent::Rooms::AddLights(lights, scene->AddSpace("ScreenQuad"), BossLights());
+  // The doors move the player directly here: no wipes.
+  GameContent::PlayLevelOverlays overlays;
+  overlays.hudExtras = AddBossHealthBar;
+  return GameContent::WritePlayLevel(data, "Boss", overlays, {"BossRoom", "MiniBoss", "MiniGate"}, BossResources());
 }
 
 }  // namespace
 
-GAME_CONTENT_STEP("BossLevel", WriteBossLevel);
+GAME_CONTENT_LEVEL("Boss", WriteBossLevel);

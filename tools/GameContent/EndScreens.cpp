@@ -38,6 +38,7 @@ bool WriteEndScreen(const std::string& data, const std::string& level, const cha
   ok = Tools::Level::WriteResourceList(data + "/Levels/Main/Load_Level_" + level + ".json",
                                        GameContent::MenuResources(*ZEK::Scene::Get())) &&
        ok;
+  ok = Tools::Level::WriteLevelList(data + "/Levels/Main/saved_levels.json", {"data/Levels/" + level + ".json"}) && ok;
   ZEK::Scene::Get()->Reset();
   return ok;
 }

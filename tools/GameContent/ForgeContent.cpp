@@ -462,7 +462,9 @@ void AddHudIcons(Space* hud) {
   const Icon icons[] = {{"SwordIcon", "WeaponSword.png", 25.0f, 58.0f},
                         {"ShieldIcon", "WeaponShield.png", 52.0f, 52.0f},
                         {"FlailIcon", "WeaponFlail.png", 66.0f, 29.0f}};
-  for (const Icon& icon : icons) Sprite(hud, icon.name, icon.file, -880.0f, 330.0f, 1.0f, icon.width, icon.height);
+  // In HUD units (a quarter of the screen's), at the right end of the player's panel.
+  for (const Icon& icon : icons)
+    Sprite(hud, icon.name, icon.file, -92.0f, 93.0f, 1.0f, icon.width / 4, icon.height / 4);
 }
 
 const std::vector<std::string>& CodeResources() {

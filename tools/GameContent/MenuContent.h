@@ -20,8 +20,8 @@ namespace GameContent {
 
 void AddPauseSpaces(ZEK::Scene& scene);
 
-// The resource keys the scene names (pictures, sounds, skeletons), each once in the order
-// met, with the "_Active" twin of every "_Default" picture, less the resources every level
+// The resource keys the scene names (pictures, sounds, skeletons, tile maps), each once in
+// key order, with the "_Active" twin of every "_Default" picture, less the resources every level
 // holds (Tools::Level::CommonResources). What WriteResourceList takes as its extra list.
 std::vector<std::string> MenuResources(const ZEK::Scene& scene);
 

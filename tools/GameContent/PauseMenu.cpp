@@ -43,28 +43,10 @@ bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-bool IsResourceKey(const std::string& s) {
-  if (s.rfind(".\\data\\", 0) != 0) return false;
-  for (const char* extension : {".png", ".mp3", ".wav", ".anim"})
-    if (EndsWith(s, extension)) return true;
-  return false;
-}
-
 // The "_Active" twin of a "_Default" picture; the effects title spells its twin its own way.
 std::string ActiveTwin(const std::string& key) {
   if (EndsWith(key, "EFFECTS_button_Default.png")) return Tools::Level::ImageKey("Effects_button_Active.png");
   return key.substr(0, key.size() - std::string("Default.png").size()) + "Active.png";
-}
-
-void Collect(const json& node, std::vector<std::string>& out) {
-  if (node.is_string()) {
-    const std::string& s = node.get_ref<const std::string&>();
-    if (!IsResourceKey(s)) return;
-    out.push_back(s);
-    if (EndsWith(s, "_Default.png")) out.push_back(ActiveTwin(s));
-  } else if (node.is_structured()) {
-    for (const json& child : node) Collect(child, out);
-  }
 }
 
 bool WritePauseMenuTest(const std::string& data) {
@@ -104,14 +86,13 @@ void AddPauseSpaces(ZEK::Scene& scene) {
 std::vector<std::string> MenuResources(const ZEK::Scene& scene) {
   json tree;
   scene.ToJson(tree);
-  std::vector<std::string> found;
-  Collect(tree, found);
+  std::set<std::string> found;
+  Tools::Level::CollectResourceKeys(tree, found);
+  for (const std::string& key : std::set<std::string>(found))
+    if (EndsWith(key, "_Default.png")) found.insert(ActiveTwin(key));
   const std::vector<std::string>& common = Tools::Level::CommonResources();
-  std::set<std::string> seen(common.begin(), common.end());
-  std::vector<std::string> resources;
-  for (const std::string& key : found)
-    if (seen.insert(key).second) resources.push_back(key);
-  return resources;
+  for (const std::string& key : common) found.erase(key);
+  return {found.begin(), found.end()};
 }
 
 GAME_CONTENT_STEP("PauseMenuTest", WritePauseMenuTest);

@@ -20,6 +20,7 @@
 #include "Game/Player/CameraController.h"
 #include "Game/Player/PlayerAnimController.h"
 #include "Game/Player/PlayerController.h"
+#include "RoomParts.h"
 
 namespace PlayerContent {
 
@@ -176,11 +177,12 @@ Space* AddHud() {
 
 Space* AddMiniMap() {
   Space* map = ZEK::Scene::Get()->AddSpace("MiniMap");
-  GameObject* object = AddObject(map, "camera1", 0, 0, 20, 1, 1);
-  auto* camera = Named<ZEK::Camera>(object, "Camera");
-  camera->SetTransform(object->GetComponent<ZEK::TransformComp>());
-  camera->SetViewport(0, 0, 640, 360);
-  CopyColour(kUmber, camera->ClearColor);
+  // The room flow sizes the view and the backdrop "Fondou" (270 units, 960 zoomed) every
+  // frame; the backdrop is the camera's child, so it follows the camera over the tiles.
+  GameObject* camera = AddOverlayCamera(map, "camera1", 270, 270);
+  const float backdrop[4] = {kUmber[0], kUmber[1], kUmber[2], 0.7f};
+  GameContent::Rooms::AddPicture(GameContent::Rooms::AddPart(camera, "Fondou", 0, 0, -21, 270, 270), "Default.png",
+                                 backdrop);
   AddSprite(map, "MiniPlayer", ImageKey("MiniMapPlayer.png"), 0, 0, 11, 24, 24);
   return map;
 }

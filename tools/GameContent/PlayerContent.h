@@ -16,8 +16,8 @@
 // one pixel of the full screen). The HUD camera "New Cam" shows 480 x 270 units,
 // four screen pixels to the unit, so the health bar, which the controller sizes
 // for a width of 100 units at full health, shows its 400 x 28 picture as painted;
-// its transform's scale holds that view size. The minimap camera shows 640 x 360
-// units of tiles in its corner of the screen.
+// its transform's scale holds that view size. The minimap camera shows 270 x 270
+// units of tiles (960 while the map is zoomed) over its backdrop "Fondou".
 #include <string>
 #include <vector>
 
@@ -50,7 +50,8 @@ ZEK::GameObject* AddPlayerCamera(ZEK::Space* space);
 // low-life overlay "LowLife" (tint alpha 0), "arrowHUD" with "ArrowText" and "evrinHUD"
 // with "EvrinText".
 ZEK::Space* AddHud();
-// "MiniMap": its "camera1" and the player's marker "MiniPlayer"; the rooms add their tiles.
+// "MiniMap": its "camera1" with the backdrop "Fondou" and the player's marker "MiniPlayer";
+// the rooms add their tiles.
 ZEK::Space* AddMiniMap();
 // "Loading Screen": its camera and the full-screen "Loading Screen"; a generated level
 // ("Gen2", "Gen3", "FirstRoom") also gets the floors "GroundF" and "FloorF", the level card

@@ -1,5 +1,6 @@
 #include "Engine/Archetypes/ArchetypeManager.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "Engine/Core/Log.h"
@@ -25,6 +26,7 @@ bool ArchetypeManager::IsValidName(const std::string& name) {
 }
 
 void ArchetypeManager::LoadArchetypeList() {
+  parsed.clear();
   json index;
   if (!FileExists(kIndexPath)) {
     LogLine("ArchetypeManager: %s is missing; no archetype is known", kIndexPath);
@@ -59,14 +61,31 @@ void ArchetypeManager::SaveArchetypeList() {
   SaveJsonFile(kIndexPath, index);
 }
 
-bool ArchetypeManager::ReadArchetype(const std::string& name, json& out) const {
+// A file is parsed once and kept while its size and modification time stay the same:
+// objects are made from the same archetype over and over during play.
+const json* ArchetypeManager::ReadArchetype(const std::string& name) const {
   auto found = archetypes.find(name);
-  if (found == archetypes.end()) return false;
-  if (!LoadJsonFile(found->second, out)) return false;
-  if (out.is_object()) return true;
-  LogLine("ArchetypeManager: %s does not hold an object", found->second.c_str());
-  return false;
+  if (found == archetypes.end()) return nullptr;
+  std::error_code ec;
+  const std::filesystem::path file(NativePath(found->second));
+  const auto stamp = std::filesystem::last_write_time(file, ec);
+  const auto size = ec ? 0 : std::filesystem::file_size(file, ec);
+  auto cached = parsed.find(name);
+  if (!ec && cached != parsed.end() && cached->second.stamp == stamp && cached->second.size == size)
+    return &cached->second.tree;
+  json tree;
+  if (!LoadJsonFile(found->second, tree)) return nullptr;
+  if (!tree.is_object()) {
+    LogLine("ArchetypeManager: %s does not hold an object", found->second.c_str());
+    return nullptr;
+  }
+  // A file whose stamp cannot be read is kept too, but read afresh each time.
+  ParsedArchetype& entry = parsed[name];
+  entry = {std::move(tree), stamp, size};
+  return &entry.tree;
 }
+
+void ArchetypeManager::Preload(const std::string& name) const { ReadArchetype(name); }
 
 namespace {
 
@@ -89,6 +108,7 @@ bool ArchetypeManager::SaveArchetype(const std::string& name, GameObject* object
   object->ToJson(out);
   SaveJsonFile(PathOf(name), out);
   archetypes[name] = PathOf(name);
+  parsed.erase(name);
   Space* current = currentSpace ? currentSpace() : nullptr;
   if (existed && current) {
     std::vector<GameObject*> instances = current->children;
@@ -99,16 +119,19 @@ bool ArchetypeManager::SaveArchetype(const std::string& name, GameObject* object
   return true;
 }
 
-void ArchetypeManager::RemoveArchetype(const std::string& name) { archetypes.erase(name); }
+void ArchetypeManager::RemoveArchetype(const std::string& name) {
+  archetypes.erase(name);
+  parsed.erase(name);
+}
 
 GameObject* ArchetypeManager::Instantiate(GameObject* parent, const std::string& name) {
-  json data;
-  if (!ReadArchetype(name, data)) return nullptr;
+  const json* data = ReadArchetype(name);
+  if (!data) return nullptr;
   GameObject* object = Factory::Get()->Create<GameObject>();
   // Children read below take this space unless their own "Parent Space" names another.
   object->space = SpaceOf(parent);
   if (parent) parent->AddChild(object);
-  object->FromJson(data);
+  object->FromJson(*data);
   object->SetName(name.c_str());
   object->archetypeName = name;
   object->Initialize();
@@ -118,11 +141,11 @@ GameObject* ArchetypeManager::Instantiate(GameObject* parent, const std::string&
 
 GameObject* ArchetypeManager::InstantiateAt(Space* space, const Vector3& position, const std::string& name) {
   if (!space) return nullptr;
-  json data;
-  if (!ReadArchetype(name, data)) return nullptr;
+  const json* data = ReadArchetype(name);
+  if (!data) return nullptr;
   GameObject* object = Factory::Get()->Create<GameObject>();
   object->space = space;
-  object->FromJson(data);
+  object->FromJson(*data);
   space->AddChild(object);
   object->space = space;
   object->SetName(name.c_str());
@@ -137,8 +160,8 @@ GameObject* ArchetypeManager::InstantiateAt(Space* space, const Vector3& positio
 
 GameObject* ArchetypeManager::ReloadFromArchetype(GameObject* object) {
   if (!object || !IsListed(object->archetypeName)) return object;
-  json data;
-  if (!ReadArchetype(object->archetypeName, data)) return object;
+  const json* data = ReadArchetype(object->archetypeName);
+  if (!data) return object;
   auto* transform = dynamic_cast<TransformComp*>(object->FindComponent("TransformComp"));
   const bool hadTransform = transform != nullptr;
   Vector3 position = hadTransform ? transform->world.translation : Vector3{};
@@ -150,7 +173,7 @@ GameObject* ArchetypeManager::ReloadFromArchetype(GameObject* object) {
   std::vector<GameObject*> oldChildren = object->children;
   for (GameObject* child : oldChildren) DestroyObject(child, space);
 
-  object->FromJson(data);
+  object->FromJson(*data);
   transform = dynamic_cast<TransformComp*>(object->FindComponent("TransformComp"));
   if (transform && hadTransform) transform->SetPosition(position);
   object->archetypeName = archetype;

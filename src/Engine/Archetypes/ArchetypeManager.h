@@ -5,7 +5,10 @@
 // are refused. A listed archetype whose file is missing or malformed yields
 // null with one console line. The index is never overwritten when it failed to
 // parse; every file is written atomically. Objects returned belong to their
-// parent or space.
+// parent or space. A file is parsed once and kept while its size and
+// modification time stay the same (saving or removing an archetype drops it).
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -41,6 +44,8 @@ class ArchetypeManager : public IBase {
   GameObject* ReloadFromArchetype(GameObject* object);
 
   bool IsListed(const std::string& name) const { return archetypes.count(name) != 0; }
+  // Parses the archetype's file ahead of its first use (a level start, not a play frame).
+  void Preload(const std::string& name) const;
   const std::map<std::string, std::string>& GetArchetypes() const { return archetypes; }
 
   // The editor's current space, whose top-level instances a save reloads; none by default.
@@ -49,9 +54,16 @@ class ArchetypeManager : public IBase {
   std::function<void(GameObject*)> onChildAttached;
 
  private:
-  bool ReadArchetype(const std::string& name, json& out) const;
+  struct ParsedArchetype {
+    json tree;
+    std::filesystem::file_time_type stamp;
+    std::uintmax_t size = 0;
+  };
+  // The archetype's tree, parsed or kept; null (one line for a bad file) when there is none.
+  const json* ReadArchetype(const std::string& name) const;
 
   std::map<std::string, std::string> archetypes;
+  mutable std::map<std::string, ParsedArchetype> parsed;
   bool indexUnreadable = false;
 };
 

@@ -17,6 +17,8 @@ class TransformComp;
 
 namespace Generator {
 
+class DefaultRooms;
+
 class Checkers : public ZEK::Behavior {
   ZEK_TYPE(Checkers, ZEK::Behavior)
 
@@ -33,6 +35,9 @@ class Checkers : public ZEK::Behavior {
   bool hasDoor = false;                     // that room has the door of the opposite letter
   ZEK::TransformComp* transform = nullptr;  // own
   ZEK::ObjectHandle spawner;                // the spawner object; set by the spawner
+
+ private:
+  void DisableSpawnerFacing(const DefaultRooms& rooms, char facing);
 };
 
 }  // namespace Generator

@@ -10,10 +10,16 @@
 // is empty (and its enemy spawner has finished), then opens them once, with a
 // sound. The player makes a room current (PlayerController::UpdateCurrentRoom).
 //
+// Only doors that are linked to a neighbour (and the exit door) ever open: a
+// side whose neighbour was never built keeps a shut door. The room's collider
+// ("Room") is a ghost, so a room pushes nothing whatever the collision table
+// says of another id.
+//
 // It owns nothing: doors, spawners, enemies, the enemy spawner and the minimap
-// tile are held by handle (an enemy destroyed without its death state is only
-// ever compared). JSON: "Name" (always "DefaultRooms") and "Room Name", whose
-// first kRoomNameLength characters are kept; no IBase keys.
+// tile are held by handle; an enemy that is gone no longer holds the doors.
+// A child that lacks the component its name calls for is skipped with a line.
+// JSON: "Name" (always "DefaultRooms") and "Room Name", whose first
+// kRoomNameLength characters are kept; no IBase keys.
 #include <string>
 #include <vector>
 
@@ -44,14 +50,18 @@ class DefaultRooms : public ZEK::Behavior {
   void RemoveEnemy(ZEK::GameObject* enemy);
   // Puts enemy on the enemy list (the enemy spawner, and the room for "Boss" and "SkeMiniBoss").
   void AddEnemy(ZEK::GameObject* enemy);
-  // The enemy list holds an entry; the doors stay shut while it does.
-  bool HasEnemies() const { return !enemies.empty(); }
+  // The enemy list holds an enemy that still exists; the doors stay shut while it does.
+  bool HasEnemies() const;
   // Puts the visited mark (archetype "X") on the minimap tile, once. Doors call it.
   void MarkVisited();
   // Switches the enemy spawner on (its activated flag). The player calls it on entering.
   void ActivateSpawner();
-  // The first door of the door list with that "Door Direction", or null.
+  // The first door of the door list with that "Door Direction", or null; never "ExitDoor",
+  // which leads out of the level rather than to a neighbour.
   ZEK::GameObject* FindDoor(char letter) const;
+  // Links each door that has no link yet to the room already standing on its side, when that
+  // room has the door facing back (a new room meets neighbours its checkers could not tell).
+  void LinkStandingNeighbours();
   // The room's tile "Mini" + room name in "MiniMap" (once, from OnLevelStart).
   void CreateMiniMapTile();
   // Adopts one child by its name (OnLevelStart, in child order).
@@ -68,6 +78,17 @@ class DefaultRooms : public ZEK::Behavior {
   std::vector<ZEK::ObjectHandle> spawners;      // the neighbour-spawner objects, in child order
   std::vector<ZEK::ObjectHandle> enemies;       // this room's living enemies
   ZEK::ObjectHandle enemySpawner;               // the child "Enemy Spawner" or "Dummy Spawner"
+  ZEK::ObjectHandle speDoor1, speDoor2;         // the special doors, linked to each other at start
+
+ private:
+  void AdoptChildren();
+  void RegisterOtherChild(ZEK::GameObject* child);
+  void PairSpawnersWithDoors();
+  // Appends the room to GeneratedRooms once, when it lies in "Main".
+  void Register();
+  void OpenDoors();
+  // The debug clear: every listed enemy destroyed.
+  void ClearEnemies();
 };
 
 }  // namespace Generator

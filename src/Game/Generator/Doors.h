@@ -10,6 +10,10 @@
 // ends the level instead; "SpeDoor1" and "SpeDoor2" are always open and send
 // the player from one to the other.
 //
+// Files do not store a picture's wrap mode, so a door makes its picture repeat
+// for the scroll; when the scroll ends, a picture named "..._Closed.png" shows
+// its "..._Open.png" counterpart.
+//
 // It owns nothing: its room and linked door are held by handle; a door whose
 // link is missing does nothing after marking the room. JSON: "Name" (always
 // "Doors") and "Door Direction" (the letter's character code); no IBase keys.
@@ -43,7 +47,7 @@ class Doors : public ZEK::Behavior {
   // other special door; for any other door it is a room, whose door of the opposite letter
   // becomes the link (nothing when it has none).
   void Link(ZEK::GameObject* other);
-  // The linked door's world position (x, y) with z 20; the origin without a link.
+  // The linked door's world position (x, y) with z 20; (0, 0, 20) without a link.
   ZEK::Vector3 GetCameraTarget() const;
   // Where the player lands after passing: the linked door's world position moved by this
   // door's letter, z 1.
@@ -59,6 +63,10 @@ class Doors : public ZEK::Behavior {
   bool closed = true;                       // a shut door ignores the player
   float openDuration = 1.0f;                // seconds of the opening animation
   float openTimer = -1.0f;                  // seconds since it started; -1 when idle
+
+ private:
+  void ScrollPicture(float t);
+  void ShowOpenPicture();
 };
 
 }  // namespace Generator

@@ -10,6 +10,15 @@ char exitDoorLetter = 'L';
 
 namespace {
 bool ready = false;
+int buildsThisFrame = 0;
+}  // namespace
+
+void StartGenerationFrame() { buildsThisFrame = 0; }
+
+bool TakeRoomBuild() {
+  if (buildsThisFrame >= kRoomBuildsPerFrame) return false;
+  ++buildsThisFrame;
+  return true;
 }
 
 bool GeneratedRoomsReady() { return ready; }

@@ -29,6 +29,14 @@ extern bool generationPending;
 // and written to the progress file as "Exit Door".
 extern char exitDoorLetter;
 
+// At most this many rooms are built in one play frame (the spawners that are due wait for
+// the next frames), so that no frame of a level's growth carries more than one room's cost.
+constexpr int kRoomBuildsPerFrame = 1;
+// Called at the start of every play frame: the frame's room builds are available again.
+void StartGenerationFrame();
+// True, and the build counted, while the frame has a room build left.
+bool TakeRoomBuild();
+
 bool GeneratedRoomsReady();
 // Sets the list up when its marker is absent: marker, empty list, variant counts.
 void MakeGeneratedRoomsReady();

@@ -89,6 +89,15 @@ std::string RoomArchetypeName(const std::string& code, int levelDigit, int varia
   return code + std::to_string(levelDigit) + "_" + std::to_string(variant);
 }
 
+std::vector<std::string> RoomArchetypeNames(const std::string& levelName) {
+  MakeGeneratedRoomsReady();
+  std::vector<std::string> names;
+  for (const auto& [code, count] : TableFor(levelName))
+    for (int variant = 1; variant <= count; ++variant)
+      names.push_back(RoomArchetypeName(code, LevelDigit(levelName), variant));
+  return names;
+}
+
 std::string DrawRoomArchetype(const std::string& code, const std::string& levelName) {
   const int count = RoomVariantCount(code, levelName);
   if (count <= 0) return {};

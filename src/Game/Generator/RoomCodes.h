@@ -15,6 +15,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace ZEK {
 class GameObject;
@@ -53,6 +54,8 @@ int LevelDigit(const std::string& levelName);
 int RoomVariantCount(const std::string& code, const std::string& levelName);
 // code + level digit + "_" + variant.
 std::string RoomArchetypeName(const std::string& code, int levelDigit, int variant);
+// Every room archetype the level's codes can make, in table order (the tables made ready).
+std::vector<std::string> RoomArchetypeNames(const std::string& levelName);
 // The archetype a new room of code is made from in the level, its variant drawn with
 // Random15; empty (nothing drawn) when the code has no variants.
 std::string DrawRoomArchetype(const std::string& code, const std::string& levelName);

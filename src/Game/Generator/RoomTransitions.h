@@ -9,7 +9,8 @@
 // level "Boss" it does nothing (the doors move the player directly).
 //
 // It owns nothing: "New Cam" and the wipe objects are held by handle; a level
-// without them never wipes. JSON: the IBase keys and "Transition Velocity";
+// without them never wipes (one line at level start). The player's moves
+// refresh only the player's own transforms. JSON: the IBase keys and "Transition Velocity";
 // "Offset" is not saved and stays 100.
 #include <string>
 
@@ -17,6 +18,12 @@
 #include "Engine/Math/TransformRecord.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Scene/ObjectHandle.h"
+
+class PlayerController;
+
+namespace ZEK {
+class TransformComp;
+}
 
 class RoomTransitions : public ZEK::Behavior {
   ZEK_TYPE(RoomTransitions, ZEK::Behavior)
@@ -45,4 +52,8 @@ class RoomTransitions : public ZEK::Behavior {
   float transitionVelocity = 4.0f;      // "Transition Velocity": world units per second
   float offset = 100.0f;                // "Offset": distance beyond the camera's extent
   std::string levelName;                // the level the component started in
+
+ private:
+  void HandOver(PlayerController* player);
+  void StepWipe(ZEK::TransformComp& wipe, const ZEK::TransformComp& camera, PlayerController* player);
 };

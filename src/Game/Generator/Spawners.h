@@ -6,8 +6,12 @@
 // to it, disabling itself); in the first update after one second it builds a
 // room there ("Tuto2"/"Tuto3" in "FirstRoom", "BossRoom" in "Boss", else a
 // room whose doors its checkers' findings choose), places, starts and links
-// it. It works whatever its room's active state; a neighbour's checker may
-// disable it first. A spawner that gets no room gives up for good.
+// it. One room is built per frame, so a spawner that is due may wait a frame
+// or two. It works whatever its room's active state; a neighbour's checker may
+// disable it first. Right before it builds it looks at its spot once more and
+// links to a room that has come to stand there instead. The new room's other
+// doors are linked to the neighbours already standing beside it. A spawner
+// that gets no room gives up for good, with a line; its door then stays shut.
 //
 // It owns nothing: its room, door and checkers are held by handle. JSON: "Name"
 // (always "Spawners") and "Spawn Direction" (a character code); "Disable
@@ -37,7 +41,8 @@ class Spawners : public ZEK::Behavior {
   void Update() override;
   void Inspect() override;
 
-  // Creates, places, starts and links this spawner's room; nothing once spawned.
+  // Creates, places, starts and links this spawner's room; nothing once spawned. When a room
+  // has already been built in this frame it waits (not spawned) for a later update.
   void SpawnRoom();
   // "Tuto2" after "Tuto1", "Tuto3" after "Tuto2"; null from any other room.
   ZEK::GameObject* SpawnTutorialRoom();
@@ -54,6 +59,13 @@ class Spawners : public ZEK::Behavior {
   ZEK::ObjectHandle room;                   // the room the spawner belongs to; set by the room
   ZEK::ObjectHandle door;                   // the room's door on the spawner's side; set by the room
   float timer = 0.0f;                       // seconds of the spawner's life
+
+ private:
+  // The room (not the own one) that stands on the spawner's spot, or null.
+  ZEK::GameObject* RoomOnSpot() const;
+  void LinkDoorTo(ZEK::GameObject* newRoom);
+  // The room the current level makes here: the tutorial chain, the boss room or a choice.
+  ZEK::GameObject* MakeRoom();
 };
 
 }  // namespace Generator

@@ -66,6 +66,7 @@ inline const std::vector<std::pair<std::string, std::string>>& HandledCollisionP
       {"Attack", "Breakable"},
       {"arrow", "Breakable"},
       {"Player", "Breakable"},
+      {"Door", "Player"},
   };
   return kPairs;
 }
@@ -87,18 +88,36 @@ inline const std::map<std::string, std::vector<std::string>>& ArchetypesMadeByCo
   return kMade;
 }
 
+// The minimap tiles every room-based level's rooms make, and the visited mark.
+inline std::vector<std::string> MiniMapArchetypes() {
+  return {"MiniB",  "MiniBL", "MiniBLR", "MiniBLT", "MiniBR",   "MiniBRT", "MiniBT",  "MiniL",   "MiniLR",  "MiniLRT",
+          "MiniLT", "MiniR",  "MiniRT",  "MiniT",   "MiniBLRT", "MiniBEx", "MiniLEx", "MiniREx", "MiniTEx", "X"};
+}
+
+// The rooms the generator makes in a generated level (digit 1 "Gen2", 2 "Gen3"), with its
+// exit rooms and minimap tiles.
+inline std::vector<std::string> GeneratedLevelArchetypes(const std::string& digit) {
+  std::vector<std::string> names = MiniMapArchetypes();
+  for (const char* code : {"B", "BL", "BLR", "BLT", "BR", "BRT", "BT", "L", "LR", "LRT", "LT", "R", "RT", "T"})
+    names.push_back(std::string(code) + digit + "_1");
+  if (digit == "1") names.push_back("B1_2");
+  for (const char* letter : {"B", "L", "R", "T"}) names.push_back(std::string(letter) + "+Exit" + digit + "_1");
+  return names;
+}
+
 // Level name -> archetypes its code can create.
 inline const std::map<std::string, std::vector<std::string>>& ArchetypesMadeByCode() {
-  // The spawners place the enemies, the fury throws feathers, every death drops currency.
-  static const std::vector<std::string> kFighting = {"Skeleton", "RangedCyclops", "Satyr",
-                                                     "Fury",     "featherAttack", "AnimatedEvrin"};
-  static const std::map<std::string, std::vector<std::string>> kMade = {
-      {"Gen2", kFighting},
-      {"Gen3", kFighting},
-      {"FirstRoom", {"Skeleton", "RangedCyclops"}},
-      // The gate's spawner builds the arena; each room makes its minimap tile.
-      {"Boss", {"BossRoom", "MiniBoss", "MiniGate"}},
-  };
+  // The neighbour spawners build each level's rooms; each room makes its minimap tile.
+  static const std::map<std::string, std::vector<std::string>> kMade = [] {
+    std::map<std::string, std::vector<std::string>> made;
+    made["Gen2"] = GeneratedLevelArchetypes("1");
+    made["Gen3"] = GeneratedLevelArchetypes("2");
+    made["FirstRoom"] = MiniMapArchetypes();
+    made["FirstRoom"].insert(made["FirstRoom"].end(), {"Tuto2", "Tuto3"});
+    // The gate's spawner builds the arena.
+    made["Boss"] = {"BossRoom", "MiniBoss", "MiniGate"};
+    return made;
+  }();
   return kMade;
 }
 

@@ -59,8 +59,14 @@ TEST_F(BossContent, TheLevelHoldsTheRoomFlowAndAGateWhoseSpawnerStandsWhereTheAr
   EXPECT_FLOAT_EQ(ZEK::ReadFloat(*where, "WorldPosY"), 0.0f);
   for (const char* piece : {"BossFrame", "BossHealth", "BossHead"})
     EXPECT_NE(Named((*hud)["children"], piece), nullptr);
+  // The bar starts as wide as the boss draws it at full health.
+  json arena;
+  ASSERT_TRUE(ZEK::LoadJsonFile("data/Archetypes/BossRoom.json", arena));
+  const json* boss = Named(arena["children"], "Boss");
+  ASSERT_NE(boss, nullptr);
   const json* bar = Named((*hud)["children"], "BossHealth");
-  EXPECT_FLOAT_EQ(ZEK::ReadFloat(*Component(*bar, "TransformComp"), "WorldScaleX"), kBarWidth);
+  EXPECT_FLOAT_EQ(ZEK::ReadFloat(*Component(*bar, "TransformComp"), "WorldScaleX"),
+                  ZEK::ReadFloat(*Component(*boss, "BossBehavior"), "HealthBarWidth"));
 }
 
 TEST_F(BossContent, TheArenasBossIntroducesItselfAndAttacksAPlayerInFrontOfIt) {
@@ -98,8 +104,6 @@ TEST_F(BossContent, TheArenasBossIntroducesItselfAndAttacksAPlayerInFrontOfIt) {
   EXPECT_TRUE(attacked) << "within 5 s of meeting the player";
 }
 
-// The arena's room and doors are the generator's: until its room start and door opening are
-// on this branch, the test says so and stops.
 TEST_F(BossContent, TheArenasDoorsStayShutUntilTheBossDiesThenOpen) {
   ZEK::RegisterCreators();
   ZEK::ArchetypeManager::Get()->LoadArchetypeList();
@@ -112,7 +116,7 @@ TEST_F(BossContent, TheArenasDoorsStayShutUntilTheBossDiesThenOpen) {
   room->OnLevelStart();
   room->SetEnabled(true);
   ZEK::GameObject* object = Child(arena, "Boss");
-  if (!Listed(room, ZEK::ObjectHandle(object))) GTEST_SKIP() << "the room's start is not on this branch yet";
+  ASSERT_TRUE(Listed(room, ZEK::ObjectHandle(object))) << "the arena's start lists the boss";
   generationPending = false;
   arena->SetActive(true);  // the player stands in it
   auto* boss = object->GetComponent<BossBehavior>();
@@ -125,8 +129,8 @@ TEST_F(BossContent, TheArenasDoorsStayShutUntilTheBossDiesThenOpen) {
   Strike(boss, "Attack");
   RunFrames(90);
   EXPECT_FALSE(room->HasEnemies());
-  EXPECT_FALSE(back->closed) << "open a second after the boss fell";
-  EXPECT_FALSE(exit->closed);
+  // The back door opens only where it leads somewhere (no gate room here); the way out opens.
+  EXPECT_FALSE(exit->closed) << "open a second after the boss fell";
 }
 
 }  // namespace

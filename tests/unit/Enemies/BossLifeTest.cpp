@@ -8,25 +8,7 @@
 namespace GameTest {
 namespace {
 
-class BossLife : public BossFixture {
- protected:
-  // The room's list operations are the generator's: until they are on this branch, a test
-  // that needs a room to drop an enemy says so and stops.
-  bool RoomDropsEnemies() {
-    ZEK::GameObject* probeRoom = MakeObject("ProbeRoom");
-    auto* room = Add<Generator::DefaultRooms>(probeRoom);
-    ZEK::GameObject* enemy = MakeObject("ProbeEnemy");
-    room->enemies.push_back(ZEK::ObjectHandle(enemy));
-    room->RemoveEnemy(enemy);
-    const bool works = room->enemies.empty();
-    ZEK::DestroyObject(probeRoom, Main());
-    ZEK::DestroyObject(enemy, Main());
-    return works;
-  }
-};
-
-#define SKIP_UNTIL_ROOMS_DROP_ENEMIES() \
-  if (!RoomDropsEnemies()) GTEST_SKIP() << "DefaultRooms::RemoveEnemy is not on this branch yet"
+using BossLife = BossFixture;
 
 TEST_F(BossLife, EachWeaponAndTheBoltCostTheCarriedDamageTwiceWhenTheBlowStaggers) {
   struct Case {
@@ -195,7 +177,6 @@ TEST_F(BossLife, WithoutAHudOnlyTheStaggerHurtsAndWithoutABarNothingBreaks) {
 // Each way the boss can leave play takes it off its room's enemy list before it goes, and
 // only itself: the room's doors open once nothing else is listed.
 TEST_F(BossLife, EveryDeathTakesTheBossOffItsRoomsList) {
-  SKIP_UNTIL_ROOMS_DROP_ENEMIES();
   enum class Path { kBlow, kStagger, kDodgeContacts, kDestroyed };
   for (Path path : {Path::kBlow, Path::kStagger, Path::kDodgeContacts, Path::kDestroyed}) {
     SCOPED_TRACE(static_cast<int>(path));
@@ -243,7 +224,6 @@ TEST_F(BossLife, EveryDeathTakesTheBossOffItsRoomsList) {
 }
 
 TEST_F(BossLife, TheLastListedBossLeavesTheRoomEmpty) {
-  SKIP_UNTIL_ROOMS_DROP_ENEMIES();
   MakeBar();
   MakeArmedPlayer({1500.0f, 0.0f, 1.0f}, kFlailIndex);
   BossBehavior* boss = MakeBoss({0.0f, 0.0f, 0.0f}, true);

@@ -241,3 +241,22 @@ TEST_F(ArchetypeManagerTest, SavedArchetypeIsUsableAtOnceAndRemovalKeepsItsFile)
 }
 
 }  // namespace
+
+// A file is parsed once; a file changed on disk is read again, and one that went bad gives null.
+TEST_F(ArchetypeManagerTest, AnArchetypeIsReadAgainOnlyWhenItsFileChanged) {
+  GameObject* first = am->InstantiateAt(space, Vector3{}, "DropHeart");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->tag, "drop");
+  std::string changed = kDropHeart;
+  changed.replace(changed.find("\"drop\""), 6, "\"rare drop\"");
+  Write(ArchetypeManager::PathOf("DropHeart"), changed);
+  GameObject* second = am->InstantiateAt(space, Vector3{}, "DropHeart");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->tag, "rare drop");
+  Write(ArchetypeManager::PathOf("DropHeart"), "{ not json");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(am->InstantiateAt(space, Vector3{}, "DropHeart"), nullptr);
+  testing::internal::GetCapturedStdout();
+  for (GameObject* object : {first, second}) ZEK::DestroyObject(object, space);
+  space->Update();
+}

@@ -1,6 +1,7 @@
 #include "LevelBuilder.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/Components/Renderable.h"
@@ -180,6 +181,10 @@ void CollectResourceKeys(const json& tree, std::set<std::string>& out) {
 
 bool WriteLevelList(const std::string& path, const std::vector<std::string>& levels) {
   json list = json::object();
+  if (ZEK::FileExists(path) && (!ZEK::LoadJsonFile(path, list) || !list.is_object())) {
+    std::fprintf(stderr, "%s cannot be read; its levels are left as they are\n", path.c_str());
+    return false;
+  }
   for (const std::string& level : levels) list[level] = level;
   return ZEK::SaveJsonFile(path, list);
 }

@@ -76,7 +76,8 @@ bool WriteResourceList(const std::string& path, const std::vector<std::string>& 
 // as the content check collects them.
 void CollectResourceKeys(const nlohmann::json& tree, std::set<std::string>& out);
 
-// The level list: every path mapped to itself.
+// The level list: every path mapped to itself, added to the levels the list already holds;
+// a list that is there but unreadable is left alone (false).
 bool WriteLevelList(const std::string& path, const std::vector<std::string>& levels);
 
 }  // namespace Tools::Level
