@@ -69,11 +69,12 @@ IResource* ResourceManager::Reload(const char* path) {
 void ResourceManager::Unload(const char* path) {
   if (!path) return;
   auto name = std::find(loadedNames.begin(), loadedNames.end(), path);
-  if (name != loadedNames.end()) loadedNames.erase(name);
+  const bool loaded = name != loadedNames.end();
+  if (loaded) loadedNames.erase(name);
   auto found = resources.find(path);
   if (found == resources.end()) return;
   // Renderables, emitters and the debug-line program may still hold the wrapper.
-  if (found->second) retired.push_back(found->second);
+  if (found->second) (loaded ? retiredLoaded : retired).push_back(found->second);
   resources.erase(found);
 }
 
@@ -132,10 +133,16 @@ bool ResourceManager::LoadLevelResources(const std::string& levelName) {
 }
 
 void ResourceManager::Shutdown() {
+  // Nothing reads a held object once its wrapper is gone, so the loaded ones go with them.
+  for (const std::string& name : loadedNames)
+    if (IResource* resource = Find(name)) resource->Release();
+  for (IResource* resource : retiredLoaded) resource->Release();
   for (auto& [path, resource] : resources) delete resource;
   for (IResource* resource : retired) delete resource;
+  for (IResource* resource : retiredLoaded) delete resource;
   resources.clear();
   retired.clear();
+  retiredLoaded.clear();
   loadedNames.clear();
   usedFlags.clear();
 }

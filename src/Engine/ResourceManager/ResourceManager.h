@@ -48,7 +48,9 @@ class ResourceManager : public IBase {
   bool LoadLevelResources(const std::string& levelName);
   static std::string LevelListPath(const std::string& levelName);
 
-  // Deletes every stored and retired wrapper (not the held objects) and empties the lists.
+  // Deletes every stored and retired wrapper and empties the lists. The objects loaded from
+  // files go with their wrappers; an object someone else put into a wrapper (a render
+  // target's texture) stays theirs to free.
   void Shutdown();
 
  private:
@@ -59,6 +61,8 @@ class ResourceManager : public IBase {
   std::vector<std::string> loadedNames;
   std::map<std::string, bool> usedFlags;
   std::vector<IResource*> retired;
+  // The retired wrappers that held what was loaded from a file (Shutdown releases them).
+  std::vector<IResource*> retiredLoaded;
   std::vector<IResourceImporter*> defaultImporters;
   std::set<std::string> unreadableLists;
 };

@@ -139,6 +139,24 @@ TEST_F(ResourceManagerTest, UnloadedWrapperStaysUsableByItsHolders) {
   held->Release();
 }
 
+// The program's exit freed the wrappers and left every loaded picture, shader and sound behind.
+TEST_F(ResourceManagerTest, ShutdownFreesWhatWasLoadedAndLeavesWhatOthersPutIn) {
+  const int aliveBefore = FakeAsset::alive;
+  rm->Load(".\\data\\Images\\Kept.fake", false);
+  rm->Load(".\\data\\Images\\Dropped.fake", false);
+  rm->Unload(".\\data\\Images\\Dropped.fake");
+  // A render target fills a wrapper of its own name and frees its texture itself.
+  auto* target = rm->GetResource<FakeAsset>("Target");
+  auto* theirs = new FakeAsset(0);
+  target->Assign(theirs, false);
+  ASSERT_EQ(FakeAsset::alive, aliveBefore + 3);
+
+  rm->Shutdown();
+  EXPECT_EQ(FakeAsset::alive, aliveBefore + 1);
+  EXPECT_FALSE(rm->HasResources());
+  delete theirs;
+}
+
 TEST_F(ResourceManagerTest, AssigningNullShowsTheProblemBox) {
   TResource<FakeAsset> wrapper;
   wrapper.Assign(nullptr, false);
