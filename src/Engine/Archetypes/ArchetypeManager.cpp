@@ -78,7 +78,8 @@ Space* SpaceOf(GameObject* object) {
 
 }  // namespace
 
-bool ArchetypeManager::SaveArchetype(const std::string& name, GameObject* object) {
+bool ArchetypeManager::SaveArchetype(const std::string& name, GameObject* object,
+                                     const std::function<void(json&)>& adjust) {
   if (!object || !IsValidName(name)) {
     LogLine("ArchetypeManager: cannot save archetype \"%s\"", name.c_str());
     return false;
@@ -87,6 +88,7 @@ bool ArchetypeManager::SaveArchetype(const std::string& name, GameObject* object
   const bool existed = found != archetypes.end() && !found->second.empty();
   json out = json::object();
   object->ToJson(out);
+  if (adjust) adjust(out);
   SaveJsonFile(PathOf(name), out);
   archetypes[name] = PathOf(name);
   Space* current = currentSpace ? currentSpace() : nullptr;

@@ -74,7 +74,10 @@ void GameEditor::RebuildObjectList() {
     for (GameObject* object : objectList)
       if (object->space == space) space->RegisterObject(object);
   Levels::FindFirstCamera(*this);
-  for (GameObject* object : objectList) object->SetEnabled(playing);
+  for (GameObject* object : objectList) {
+    if (!playing) editModeFlags.Remember(object);
+    object->SetEnabled(playing);
+  }
   for (Space* space : scene->GetSpaces()) space->Start();
 }
 

@@ -115,10 +115,13 @@ bool ResourceManager::LoadLevelResources(const std::string& levelName) {
   unreadableLists.erase(path);
   IBase::FromJson(in);
   for (auto& [name, used] : usedFlags) used = false;
+  std::vector<std::string> listed;
   if (const json* list = FindKey(in, "LoadedNames"); list && list->is_array()) {
     for (const json& entry : *list) {
       const json* entryPath = FindKey(entry, "Path");
-      if (entryPath && entryPath->is_string()) Load(entryPath->get_ref<const std::string&>().c_str(), false);
+      if (!entryPath || !entryPath->is_string()) continue;
+      listed.push_back(entryPath->get<std::string>());
+      Load(listed.back().c_str(), false);
     }
   }
   for (auto it = usedFlags.begin(); it != usedFlags.end();) {
@@ -129,7 +132,22 @@ bool ResourceManager::LoadLevelResources(const std::string& levelName) {
     Unload(it->first.c_str());
     it = usedFlags.erase(it);
   }
+  TakeListOrder(listed);
   return true;
+}
+
+// What was loaded before the list keeps no place of its own: the names follow the list, so a
+// level whose list is read and written again without a change writes the same file.
+void ResourceManager::TakeListOrder(const std::vector<std::string>& listed) {
+  std::vector<std::string> ordered;
+  auto holds = [](const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  for (const std::string& name : listed)
+    if (holds(loadedNames, name) && !holds(ordered, name)) ordered.push_back(name);
+  for (const std::string& name : loadedNames)
+    if (!holds(ordered, name)) ordered.push_back(name);
+  loadedNames = std::move(ordered);
 }
 
 void ResourceManager::Shutdown() {

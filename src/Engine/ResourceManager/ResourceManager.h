@@ -55,6 +55,8 @@ class ResourceManager : public IBase {
 
  private:
   IResource* Import(const char* path);
+  // Puts the loaded names in the order of a level's list (names it does not hold follow).
+  void TakeListOrder(const std::vector<std::string>& listed);
 
   std::map<std::string, IResourceImporter*> importers;
   std::map<std::string, IResource*> resources;

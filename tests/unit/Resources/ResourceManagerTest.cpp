@@ -189,6 +189,29 @@ TEST_F(ResourceManagerTest, LevelListLoadsListedPathsOnceAndUnloadsDroppedOnes) 
   static_cast<TResource<FakeAsset>*>(rm->Find(".\\data\\B.fake"))->Release();
 }
 
+// The editor's start loads the default picture before any level: the list is written in its own order.
+TEST_F(ResourceManagerTest, AListReadAndWrittenAgainKeepsItsOrderWhateverWasLoadedBefore) {
+  WriteList("UnitA", R"({"name": "", "enabled": true, "LoadedNames": [
+      {"Path": ".\\data\\A.fake"}, {"Path": ".\\data\\B.fake"}, {"Path": ".\\data\\C.fake"}]})");
+  const std::string committed = [] {
+    std::string text;
+    ZEK::ReadTextFile(ResourceManager::LevelListPath("UnitA"), text);
+    return text;
+  }();
+  rm->Load(".\\data\\C.fake", true);
+  rm->Load(".\\data\\B.fake", true);
+  ASSERT_TRUE(rm->LoadLevelResources("UnitA"));
+  EXPECT_EQ(rm->GetLoadedNames(), (std::vector<std::string>{".\\data\\A.fake", ".\\data\\B.fake", ".\\data\\C.fake"}));
+  rm->Load(".\\data\\Later.fake", true);  // loaded during the level: it follows the list
+  rm->Unload(".\\data\\Later.fake");
+  rm->SaveLevelResources("UnitA");
+  std::string written;
+  ZEK::ReadTextFile(ResourceManager::LevelListPath("UnitA"), written);
+  ZEK::json reread;
+  ASSERT_TRUE(ZEK::ParseJson(written, reread, "UnitA"));
+  EXPECT_EQ(reread["LoadedNames"], ZEK::json::parse(committed)["LoadedNames"]);
+}
+
 TEST_F(ResourceManagerTest, ListWithoutResourcesHoldsOnlyTheBaseKeys) {
   rm->SaveLevelResources("UnitA");
   ZEK::json written;
