@@ -1,8 +1,10 @@
 #pragma once
 // Drives the real programs under the X server: start one, wait for its window
-// and its exit, send keys with xdotool, read screen pixels with ImageMagick.
+// and its exit, send keys and clicks with xdotool, read screen pixels with
+// ImageMagick, and find where a level's object is on the screen.
 #include <sys/types.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -28,7 +30,20 @@ void PressKeys(const std::string& keys);
 // Alt+F4 until the program ends (a slow start-up may still be loading at the first press).
 int QuitWithAltF4(pid_t pid);
 
+// Focuses the window, holds the keys (xdotool names) for that long, and lets them go.
+void HoldKeys(const std::string& keys, std::chrono::milliseconds duration);
+// Focuses the window, moves the pointer to the screen pixel and clicks the left button.
+void ClickAt(int x, int y);
+
 // The red channel of a screen pixel, -1 when the screen could not be read.
 int ScreenRed(int x, int y);
+// The mean colour of the whole screen (red, green, blue, 0 to 255); all -1 when it could not be read.
+std::array<int, 3> ScreenMean();
+
+// Where the object of that name (in any space of the level file) is drawn on a screen of that
+// size, through the first camera of its space: the programs run full screen with the level's
+// camera over the whole window. False when the file, the object or the camera is missing.
+bool ObjectOnScreen(const std::string& levelFile, const std::string& object, int screenWidth, int screenHeight,
+                    int& x, int& y);
 
 }  // namespace ZEKTest

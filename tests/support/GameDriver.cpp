@@ -4,12 +4,16 @@
 #include <SDL2/SDL.h>
 #include <stb/stb_image_write.h>
 
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "Engine/Archetypes/ArchetypeManager.h"
 #include "Engine/Core/FRC.h"
+#include "Engine/Core/IGameState.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/MainEngine.h"
 #include "Engine/Core/Window.h"
@@ -18,6 +22,7 @@
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Json.h"
+#include "Engine/Logic/Behavior.h"
 #include "Engine/Logic/EventDispatcher.h"
 #include "Engine/Logic/Events.h"
 #include "Engine/Physics/ICollider.h"
@@ -63,6 +68,10 @@ ZEK::GameObject* FindInTree(ZEK::GameObject* root, const std::string& name) {
   return nullptr;
 }
 
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
 template <class Event>
 void Deliver(ZEK::GameObject* object, ZEK::ICollider* other) {
   Event event(object, other);
@@ -70,6 +79,46 @@ void Deliver(ZEK::GameObject* object, ZEK::ICollider* other) {
 }
 
 }  // namespace
+
+// The program's game state, timed, and with its drawing counted when the driver asks.
+class TimedLevel : public ZEK::IGameState {
+ public:
+  explicit TimedLevel(GameDriver& driver) : driver(driver) {}
+  void Load() override { level.Load(); }
+  void Initialize() override { level.Initialize(); }
+  void Update() override {
+    const auto start = std::chrono::steady_clock::now();
+    level.Update();
+    driver.times.update = Seconds(start);
+  }
+  void Render() override {
+    const auto start = std::chrono::steady_clock::now();
+    const bool count = driver.countPixels && ZEK::HasGLContext();
+    GLuint query = 0;
+    if (count) {
+      glGenQueries(1, &query);
+      glDepthFunc(GL_ALWAYS);
+      glBeginQuery(GL_SAMPLES_PASSED, query);
+    }
+    level.Render();
+    if (count) {
+      glEndQuery(GL_SAMPLES_PASSED);
+      glDepthFunc(GL_LEQUAL);
+      GLuint64 samples = 0;
+      glGetQueryObjectui64v(query, GL_QUERY_RESULT, &samples);
+      glDeleteQueries(1, &query);
+      driver.countedPixels = samples;
+    }
+    if (driver.options.finishDrawing && ZEK::HasGLContext()) glFinish();
+    driver.times.drawing = Seconds(start);
+  }
+  void Free() override { level.Free(); }
+  void Unload() override { level.Unload(); }
+
+ private:
+  GameDriver& driver;
+  EditorLevel level;
+};
 
 GameDriver::~GameDriver() { Stop(); }
 
@@ -98,7 +147,7 @@ bool GameDriver::Start(const DriverOptions& given) {
   };
   // Each frame starts at 0 on this clock; the limiter's sleep ends it at exactly one frame time.
   ZEK::FRC::Get()->SetClock([this] { return clockNow; }, [this](int) { clockNow = options.frameTime; });
-  engine->Begin(new EditorLevel(), options.startPlaying);
+  engine->Begin(new TimedLevel(*this), options.startPlaying);
   ZEK::SeedRandom15(options.seed);
   running = true;
   ended = false;
@@ -128,14 +177,24 @@ bool GameDriver::Frame() {
   const ZEK::GameEditor* editor = ZEK::GameEditor::Peek();
   const bool changeDue = editor && editor->playing && editor->changePending;
   clockNow = 0.0;
+  const auto start = std::chrono::steady_clock::now();
   if (!ZEK::MainEngine::Get()->Frame()) {
     ended = true;
     return false;
   }
+  times.frame = Seconds(start);
   ++frames;
   if (changeDue) visits.push_back({Level(), frames});
   ReleasePressed();
   return true;
+}
+
+std::uint64_t GameDriver::CountFramePixels() {
+  countPixels = true;
+  countedPixels = 0;
+  Frame();
+  countPixels = false;
+  return countedPixels;
 }
 
 bool GameDriver::RunFrames(int count) {
@@ -149,9 +208,16 @@ void GameDriver::Fail(const std::string& what, long since) {
             "\"" + (ended ? ", the program's loop has ended" : "") + ")";
 }
 
-bool GameDriver::WaitUntil(const std::string& what, const std::function<bool()>& done, int budget) {
+bool GameDriver::FailWith(const std::string& what) {
+  Fail(what, frames);
+  return false;
+}
+
+bool GameDriver::WaitUntil(const std::string& what, const std::function<bool()>& done, int budget,
+                           const std::function<void()>& each) {
   const long since = frames;
   for (int i = 0; !done(); ++i) {
+    if (i < budget && each) each();
     if (i >= budget || !Frame()) {
       Fail("timed out waiting for " + what + " after " + std::to_string(i) + " frames", since);
       return false;
@@ -346,6 +412,36 @@ void GameDriver::HitWith(ZEK::GameObject* target, const std::string& collisionId
   Deliver<ZEK::OnCollisionExitEvent>(target, collider);
   if (own) Deliver<ZEK::OnCollisionExitEvent>(box, own);
   first->DestroyObject(box);
+}
+
+namespace {
+
+void StartBehaviours(ZEK::GameObject* object) {
+  for (ZEK::IComp* component : object->components)
+    if (auto* behaviour = dynamic_cast<ZEK::Behavior*>(component)) behaviour->OnLevelStart();
+  for (ZEK::GameObject* child : object->children) StartBehaviours(child);
+}
+
+}  // namespace
+
+int GameDriver::PlaceAround(const std::string& objectName, const std::vector<std::string>& archetypes, int count,
+                            float radiusX, float radiusY) {
+  ZEK::Space* first = ZEK::Scene::Get()->FirstSpace();
+  ZEK::GameObject* centre = first ? first->FindObject(objectName.c_str()) : nullptr;
+  const auto* at = centre ? centre->GetComponent<ZEK::TransformComp>() : nullptr;
+  if (!at || archetypes.empty()) return 0;
+  int made = 0;
+  for (int i = 0; i < count; ++i) {
+    const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+    const ZEK::Vector3 place{at->world.position.x + radiusX * std::cos(angle),
+                             at->world.position.y + radiusY * std::sin(angle), at->world.translation.z};
+    const std::string& archetype = archetypes[static_cast<std::size_t>(i) % archetypes.size()];
+    ZEK::GameObject* placed = ZEK::ArchetypeManager::Get()->InstantiateAt(first, place, archetype);
+    if (!placed) continue;
+    StartBehaviours(placed);
+    ++made;
+  }
+  return made;
 }
 
 // --- Files ---------------------------------------------------------------------

@@ -16,6 +16,7 @@
 // program's exit does (progress reset, level list and resource list written)
 // and deletes every registry singleton. Objects and components it answers
 // belong to the scene and are valid until the next frame.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -39,6 +40,17 @@ struct DriverOptions {
   bool startPlaying = true;  // the game's start in "Intro"; false: the editor's edit mode
   double frameTime = 1.0 / 60.0;
   unsigned seed = 1;  // the 15-bit random function's seed after start-up
+  // With a window: wait for the GPU at the end of each frame's drawing, so the drawing's
+  // time holds the GPU's work (benchmarks).
+  bool finishDrawing = false;
+};
+
+// Wall-clock seconds of the last frame: the whole of it, the game state's update, and its
+// drawing (swap included, and the GPU's work with finishDrawing).
+struct FrameTimes {
+  double frame = 0.0;
+  double update = 0.0;
+  double drawing = 0.0;
 };
 
 // A weapon file's two values; damage is negative when the file cannot be read.
@@ -73,9 +85,17 @@ class GameDriver {
   // Frames until the level of that name is loaded and no change is pending. False after
   // budget frames, when the level reached has no file, or when the loop ends.
   bool WaitForLevel(const std::string& name, int budget);
-  // Frames until done() holds (checked before each frame); what names it in Failure().
-  bool WaitUntil(const std::string& what, const std::function<bool()>& done, int budget);
+  // Frames until done() holds (checked before each frame; each, when given, runs after the
+  // check and before the frame, to act on the game); what names it in Failure().
+  bool WaitUntil(const std::string& what, const std::function<bool()>& done, int budget,
+                 const std::function<void()>& each = nullptr);
   const std::string& Failure() const { return failure; }
+  // Sets Failure() to what, with the level and the frame, and answers false (for steps built on these).
+  bool FailWith(const std::string& what);
+  const FrameTimes& LastFrame() const { return times; }
+  // Window only: runs one frame and answers how many pixels its drawing rasterised over all
+  // passes and render targets (every fragment counted, none rejected by depth); 0 without GL.
+  std::uint64_t CountFramePixels();
   // "Intro" at start, then every level the game changed to, in order.
   const std::vector<LevelVisit>& Levels() const { return visits; }
 
@@ -120,6 +140,12 @@ class GameDriver {
   // collider of that "Collision ID" ("Attack", "arrow", "Shield"), then its exit.
   void HitWith(ZEK::GameObject* target, const std::string& collisionId);
 
+  // count objects of the archetypes (taken in turn) on a ring of the given radii around the
+  // object of that name in the first space, made as game code makes them (InstantiateAt, then
+  // every behaviour's level start at once). Answers how many were made.
+  int PlaceAround(const std::string& object, const std::vector<std::string>& archetypes, int count,
+                  float radiusX = 420.0f, float radiusY = 260.0f);
+
   // --- Files -------------------------------------------------------------------
   static Progress ReadProgress();
   static nlohmann::json ReadProgressFile();
@@ -153,6 +179,10 @@ class GameDriver {
   SDL_Joystick* pad = nullptr;
   std::vector<LevelVisit> visits;
   std::string failure;
+  FrameTimes times;
+  bool countPixels = false;
+  std::uint64_t countedPixels = 0;
+  friend class TimedLevel;
 };
 
 // The bytes of every file under folder (recursively), by path; empty when it does not exist.

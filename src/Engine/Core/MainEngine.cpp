@@ -95,8 +95,10 @@ void StopAudio() { AudioManager::Get()->Release(); }
 void FreeTileMaps() { TileMapSystem::Destroy(); }
 void FreeParticles() { FreeParticleList(); }
 void DeleteEditor() { GameEditor::Destroy(); }
-// The shared skeletons hold textures too, so they go while the GL context still exists.
+// The shared skeletons hold textures too, so they go while the GL context still exists; the
+// debug lines hold a program wrapper and a GL buffer, so they go first (a later start makes them again).
 void DeleteResources() {
+  FreeDebugLines();
   ReleaseSpineAssets();
   ResourceManager::Get()->Shutdown();
 }

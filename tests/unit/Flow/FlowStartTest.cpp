@@ -37,6 +37,18 @@ TEST(FlowStart, TheLogosEndOnTheirOwnTimersAndTheRunLeavesDataAsItWas) {
   EXPECT_EQ(after.size(), before.size()) << "the run left new files in data/";
 }
 
+// The soak starts the program again when it ends, in the same process: the editor's first frames
+// draw outlines through the debug lines, which must not keep anything of the last run.
+TEST(FlowStart, TheProgramStartsAgainInTheSameProcess) {
+  DriverOptions editor;
+  editor.startPlaying = false;
+  for (int run = 0; run < 2; ++run) {
+    GameDriver game;
+    ASSERT_TRUE(game.Start(editor)) << game.Failure();
+    ASSERT_TRUE(game.RunFrames(3)) << "run " << run;
+  }
+}
+
 struct SkipInput {
   const char* what;
   void (*press)(GameDriver&);

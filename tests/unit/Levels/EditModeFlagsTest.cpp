@@ -32,7 +32,7 @@ TEST_F(Levels, ALevelSavedInEditModeKeepsTheFlagsItWasReadWith) {
   const std::string orderer = R"({"_type":"ZOrderer","name":"ZOrderer","enabled":true})";
   const std::string sleeper = R"({"name":"Sleeper","enabled":false,"Parent Space":"Main","components":[]})";
   const std::string path =
-      WriteLevel("Flags", LevelJson(SpaceJson("Main", ObjectJson("Rock", "Main", orderer) + "," + sleeper) + "," +
+      WriteLevel("Flags", LevelJson(SpaceJson("Main", ObjectJson("Rock", "Main", orderer, ObjectJson("Pebble", "Main")) + "," + sleeper) + "," +
                                     SpaceJson("Side", ObjectJson("Sign", "Side"))));
   editor->playing = false;
   editor->levelPath = path;
@@ -49,6 +49,7 @@ TEST_F(Levels, ALevelSavedInEditModeKeepsTheFlagsItWasReadWith) {
   ASSERT_TRUE(ZEK::LoadJsonFile(path, saved));
   EXPECT_TRUE(EnabledIn(Object(saved, "Main", "Rock")));
   EXPECT_TRUE(OrdererEnabledIn(Object(saved, "Main", "Rock")));
+  EXPECT_TRUE(EnabledIn(Object(saved, "Main", "Rock")["children"][0])) << "a child, switched off with its parent";
   EXPECT_FALSE(EnabledIn(Object(saved, "Main", "Sleeper"))) << "off in the file, off when saved";
   EXPECT_TRUE(EnabledIn(Object(saved, "Side", "Sign")));
   EXPECT_FALSE(rock->enabled) << "the save leaves edit mode as it was";
