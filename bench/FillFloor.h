@@ -41,8 +41,8 @@ class Floor {
       const float h = left >= layer ? static_cast<float>(height) : static_cast<float>(left) / static_cast<float>(width);
       left -= left >= layer ? layer : left;
       // A cut quad sits at the bottom of the window.
-      auto* sprite = Add((h - static_cast<float>(height)) / 2, static_cast<float>(width), h)
-                         ->AddComponent<ZEK::Renderable>();
+      auto* sprite =
+          Add((h - static_cast<float>(height)) / 2, static_cast<float>(width), h)->AddComponent<ZEK::Renderable>();
       sprite->Start();
       sprite->texture = ZEK::ResourceManager::Get()->GetResource<ZEK::Texture>(look.texture);
       sprite->texLoop = true;

@@ -4,14 +4,15 @@
 // options a benchmark reads before Google Benchmark sees the command line,
 // percentiles of per-frame samples and the resident memory of the process.
 // Run under Xvfb: xvfb-run -a -s "-screen 0 1920x1080x24" ./GameFrame
+#include <malloc.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "Engine/Editor/GameEditor.h"
 #include "GameDriver.h"
@@ -67,6 +68,13 @@ inline double ResidentMB() {
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Bytes the process's heap holds in live allocations, in megabytes (glibc's count): unlike the
+// resident size it does not keep memory freed but not yet handed back to the system.
+inline double HeapInUseMB() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 }  // namespace GameBench

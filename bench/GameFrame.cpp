@@ -36,8 +36,7 @@ bool SizeWindow(int width, int height) {
   return window->clientWidth == width && window->clientHeight == height;
 }
 
-void BM_GameFrame(benchmark::State& state) {
-  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+void BM_GameFrame(benchmark::State& state, int width, int height) {
   if (!SizeWindow(width, height)) {
     state.SkipWithError("the window did not take the size (is the X screen large enough?)");
     return;
@@ -78,12 +77,12 @@ int main(int argc, char** argv) {
   if (!GameBench::StartGame(game, "GameFrame") || !GameBench::GoToLevel(game, level)) return 1;
   game.RunFrames(120);  // the level's start: generation, spawns, fades
   placedEnemies = game.PlaceAround("Player", kEnemies, enemies);
-  if (placedEnemies == 0) std::fprintf(stderr, "GameFrame: no \"Player\" or enemy archetypes in %s: no fight\n", level.c_str());
+  if (placedEnemies == 0)
+    std::fprintf(stderr, "GameFrame: no \"Player\" or enemy archetypes in %s: no fight\n", level.c_str());
   game.RunFrames(30);
   for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}})
     benchmark::RegisterBenchmark(("GameFrame/" + level + "/" + std::to_string(w) + "x" + std::to_string(h)).c_str(),
-                                 BM_GameFrame)
-        ->Args({w, h})
+                                 BM_GameFrame, w, h)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->MinTime(2.0);

@@ -43,7 +43,7 @@ std::array<int, 3> ScreenMean();
 // Where the object of that name (in any space of the level file) is drawn on a screen of that
 // size, through the first camera of its space: the programs run full screen with the level's
 // camera over the whole window. False when the file, the object or the camera is missing.
-bool ObjectOnScreen(const std::string& levelFile, const std::string& object, int screenWidth, int screenHeight,
-                    int& x, int& y);
+bool ObjectOnScreen(const std::string& levelFile, const std::string& object, int screenWidth, int screenHeight, int& x,
+                    int& y);
 
 }  // namespace ZEKTest

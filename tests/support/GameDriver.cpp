@@ -2,10 +2,10 @@
 
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
-#include <stb/stb_image_write.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -485,19 +485,10 @@ bool GameDriver::LevelFileExists(const std::string& name) {
 
 bool GameDriver::SaveScreenshot(const std::string& path) const {
   if (!running || !ZEK::HasGLContext()) return false;
-  const ZEK::Window* window = ZEK::Window::Get();
-  const int w = window->clientWidth, h = window->clientHeight;
-  if (w <= 0 || h <= 0) return false;
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * 3);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadBuffer(GL_FRONT);
-  glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-  glReadBuffer(GL_BACK);
-  // GL's rows run bottom up; the PNG's top down.
-  stbi_flip_vertically_on_write(1);
-  const bool written = stbi_write_png(path.c_str(), w, h, 3, pixels.data(), w * 3) != 0;
-  stbi_flip_vertically_on_write(0);
-  return written;
+  // What the X server shows of the window (GL's front buffer reads black on software GL under Xvfb).
+  const std::string command =
+      "import -window \"$(xdotool search --name '^Evrin Of Karvos$' | head -n 1)\" '" + path + "' > /dev/null 2>&1";
+  return std::system(command.c_str()) == 0 && std::filesystem::exists(path);
 }
 
 }  // namespace ZEKTest

@@ -154,7 +154,8 @@ class GameDriver {
   static bool LevelFileExists(const std::string& name);
 
   // --- Pictures (window only) ----------------------------------------------------
-  // The last shown frame as an RGB PNG; false without a window or when it cannot be written.
+  // The window as the X server shows it now, as a PNG (ImageMagick's import, found by its
+  // title with xdotool); false without a window or when nothing was written.
   bool SaveScreenshot(const std::string& path) const;
 
  private:

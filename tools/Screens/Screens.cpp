@@ -9,8 +9,8 @@
 //
 // and is written to OUT/LEVEL.png, OUT/fight-LEVEL.png or OUT/editor-LEVEL.png.
 //
-//   xvfb-run -a -s "-screen 0 1920x1080x24" build/Screens --out=docs/screens \
-//       MainMenu Forge@300 fight:Gen3@400 Boss@300 editor:Forge
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/Screens --out=docs/screens
+//       MainMenu Forge@300 fight:Gen3@400 Boss@300 editor:Forge     (one line)
 //
 // The game runs in a scratch copy of data/ (nothing in the checkout changes);
 // the PNGs go where --out says (made when missing). Exit code 0 when every shot
@@ -45,7 +45,8 @@ bool ParseShot(const std::string& text, Shot& shot) {
     rest = rest.substr(0, at);
   }
   shot.level = rest;
-  return !shot.level.empty() && shot.frames >= 1 && (shot.kind.empty() || shot.kind == "fight" || shot.kind == "editor");
+  return !shot.level.empty() && shot.frames >= 1 &&
+         (shot.kind.empty() || shot.kind == "fight" || shot.kind == "editor");
 }
 
 const std::vector<std::string> kEnemies = {"Skeleton", "Satyr", "RangedCyclops", "Fury"};

@@ -4,7 +4,8 @@
 // Levels change by what the input does and, whenever one level has held the
 // game for --stay seconds of play, by a request for another level that exists.
 // A program that ends (Alt+F4 held by chance, the quit page) starts again. The
-// resident memory is reported as it grows; built with the sanitizers (build-asan),
+// resident memory and the live heap are reported as they grow (under AddressSanitizer the
+// resident size also holds its quarantine of freed blocks); built with the sanitizers (build-asan),
 // any report ends the run with its trace.
 //
 //   build-asan/Soak [--minutes=30] [--seed=1] [--stay=20] [--window]
@@ -12,14 +13,19 @@
 // The game's own console lines go to standard output, the soak's reports to standard error
 // (with the sanitizers' reports): run it with "> /dev/null" to keep only those.
 // Exit code 0 when the time ran out; 1 when the game could not start.
+#include <malloc.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer runtime (its header is not always installed).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <chrono>
 #include <fstream>
@@ -59,11 +65,23 @@ double ResidentMB() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Bytes in live allocations, in megabytes. Under AddressSanitizer the resident size also holds
+// the freed blocks it keeps in quarantine, so the live count is the one to watch there.
+double LiveHeapMB() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+#endif
+}
+
 // The keys the game reads (moves, attacks, dodge, block, interact, map, pause), Alt and F4 apart.
-const std::vector<int> kKeys = {'W', 'A', 'S', 'D', 'E', 'Q', 'R', 'F', 'K', 32, 16, 27, 9, 13, 37, 38, 39, 40, '1', '2', '3'};
+const std::vector<int> kKeys = {'W', 'A', 'S', 'D', 'E', 'Q', 'R', 'F', 'K', 32, 16,
+                                27,  9,   13,  37,  38,  39,  40,  '1', '2', '3'};
 // Every level the game can change to; those without a file are left out.
-const std::vector<std::string> kLevels = {"Intro",      "MainMenu", "FirstRoom", "FirstForge", "Forge",  "Gen2",
-                                          "Gen3",       "Boss",     "DeathMenu", "WinMenu",    "Showcase"};
+const std::vector<std::string> kLevels = {"Intro", "MainMenu", "FirstRoom", "FirstForge", "Forge",   "Gen2",
+                                          "Gen3",  "Boss",     "DeathMenu", "WinMenu",    "Showcase"};
 
 class RandomInput {
  public:
@@ -126,6 +144,7 @@ struct Tally {
   int changes = 0, asked = 0, starts = 0;
   std::set<std::string> visited;
   double rssStart = 0, rssAfterFirstChange = 0, rssMax = 0;
+  double heapStart = 0, heapAfterFirstChange = 0, heapMax = 0;
 };
 
 bool StartGame(ZEKTest::GameDriver& game, const Options& options, Tally& tally) {
@@ -148,9 +167,11 @@ std::vector<std::string> ExistingLevels() {
 }
 
 void Report(const char* what, double elapsed, const ZEKTest::GameDriver& game, const Tally& tally) {
-  std::fprintf(stderr, "%s %6.1f min: %ld frames (%.1f h of play), level %s, %d changes (%d asked), %d starts, rss %.1f MB\n",
-              what, elapsed / 60.0, tally.frames, static_cast<double>(tally.frames) / 60.0 / 3600.0,
-              game.Level().c_str(), tally.changes, tally.asked, tally.starts, ResidentMB());
+  std::fprintf(stderr,
+               "%s %6.1f min: %ld frames (%.1f h of play), level %s, %d changes (%d asked), %d starts, rss %.1f MB, "
+               "live heap %.1f MB\n",
+               what, elapsed / 60.0, tally.frames, static_cast<double>(tally.frames) / 60.0 / 3600.0,
+               game.Level().c_str(), tally.changes, tally.asked, tally.starts, ResidentMB(), LiveHeapMB());
   std::fflush(stderr);
 }
 
@@ -162,7 +183,7 @@ int main(int argc, char** argv) {
   ZEKTest::InstallRecordingSink();
   const std::vector<std::string> levels = ExistingLevels();
   std::fprintf(stderr, "Soak: %.1f minutes, seed %u, %s, levels:", options.minutes, options.seed,
-              options.window ? "window" : "no window");
+               options.window ? "window" : "no window");
   for (const std::string& level : levels) std::fprintf(stderr, " %s", level.c_str());
   std::fprintf(stderr, "\n");
 
@@ -171,6 +192,7 @@ int main(int argc, char** argv) {
   RandomInput input(options.seed);
   if (!StartGame(game, options, tally)) return 1;
   tally.rssStart = ResidentMB();
+  tally.heapStart = LiveHeapMB();
   const auto start = Clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
   double nextReport = 60;
@@ -193,14 +215,20 @@ int main(int argc, char** argv) {
       seenChanges = game.Levels().size();
       tally.visited.insert(game.Level());
       levelSince = tally.frames;
-      if (tally.rssAfterFirstChange == 0) tally.rssAfterFirstChange = ResidentMB();
+      if (tally.rssAfterFirstChange == 0) {
+        tally.rssAfterFirstChange = ResidentMB();
+        tally.heapAfterFirstChange = LiveHeapMB();
+      }
     }
     if (tally.frames - levelSince > stayFrames && !levels.empty()) {
       ZEK::GameEditor::Get()->RequestLevelChange("data/Levels/" + input.Pick(levels) + ".json");
       ++tally.asked;
       levelSince = tally.frames;
     }
-    if (tally.frames % 600 == 0) tally.rssMax = std::max(tally.rssMax, ResidentMB());
+    if (tally.frames % 600 == 0) {
+      tally.rssMax = std::max(tally.rssMax, ResidentMB());
+      tally.heapMax = std::max(tally.heapMax, LiveHeapMB());
+    }
     if (elapsed() >= nextReport) {
       Report("     ", elapsed(), game, tally);
       nextReport += 60;
@@ -208,10 +236,17 @@ int main(int argc, char** argv) {
   }
   Report("end  ", elapsed(), game, tally);
   const double end = ResidentMB();
-  std::fprintf(stderr, "rss: %.1f MB at start, %.1f MB after the first level change, %.1f MB at most, %.1f MB at the end"
-              " (%+.1f MB since the first change)\nlevels visited:",
-              tally.rssStart, tally.rssAfterFirstChange, std::max(tally.rssMax, end), end,
-              end - (tally.rssAfterFirstChange > 0 ? tally.rssAfterFirstChange : tally.rssStart));
+  std::fprintf(stderr,
+               "rss: %.1f MB at start, %.1f MB after the first level change, %.1f MB at most, %.1f MB at the end"
+               " (%+.1f MB since the first change)\n",
+               tally.rssStart, tally.rssAfterFirstChange, std::max(tally.rssMax, end), end,
+               end - (tally.rssAfterFirstChange > 0 ? tally.rssAfterFirstChange : tally.rssStart));
+  const double heapEnd = LiveHeapMB();
+  std::fprintf(stderr,
+               "live heap: %.1f MB at start, %.1f MB after the first level change, %.1f MB at most, %.1f MB at the end"
+               " (%+.1f MB since the first change)\nlevels visited:",
+               tally.heapStart, tally.heapAfterFirstChange, std::max(tally.heapMax, heapEnd), heapEnd,
+               heapEnd - (tally.heapAfterFirstChange > 0 ? tally.heapAfterFirstChange : tally.heapStart));
   for (const std::string& level : tally.visited) std::fprintf(stderr, " %s", level.c_str());
   std::map<std::string, int> boxes;
   for (const ZEKTest::RecordedBox& box : ZEKTest::RecordedBoxes()) ++boxes[box.caption + ": " + box.text];

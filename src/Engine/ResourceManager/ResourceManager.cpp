@@ -124,6 +124,7 @@ bool ResourceManager::LoadLevelResources(const std::string& levelName) {
       Load(listed.back().c_str(), false);
     }
   }
+  const std::size_t retiredBefore = retiredLoaded.size();
   for (auto it = usedFlags.begin(); it != usedFlags.end();) {
     if (it->second) {
       ++it;
@@ -132,6 +133,10 @@ bool ResourceManager::LoadLevelResources(const std::string& levelName) {
     Unload(it->first.c_str());
     it = usedFlags.erase(it);
   }
+  // Every caller reads a list into an emptied scene: what the level before used goes now, or
+  // each change would keep the last level's pictures and sounds for the rest of the run. A
+  // wrapper someone kept stays valid and reads as empty.
+  for (std::size_t i = retiredBefore; i < retiredLoaded.size(); ++i) retiredLoaded[i]->Release();
   TakeListOrder(listed);
   return true;
 }

@@ -45,6 +45,8 @@ class ResourceManager : public IBase {
 
   void SaveLevelResources(const std::string& levelName);
   // False (one console line, nothing loaded or unloaded) when the list is missing or malformed.
+  // Read into an emptied scene (every caller empties it first): the objects of the paths the
+  // list drops are freed, their wrappers kept, empty.
   bool LoadLevelResources(const std::string& levelName);
   static std::string LevelListPath(const std::string& levelName);
 

@@ -14,6 +14,8 @@
 #include "FlowFiles.h"
 #include "GameDriver.h"
 #include "Platform/KeyTable.h"
+#include "Platform/Random.h"
+#include "SceneSnapshot.h"
 
 namespace ZEKTest {
 namespace {
@@ -71,6 +73,56 @@ TEST(EditorRoundTrip, EveryArchetypeCreatedAndSavedIsByteForByteTheCommittedFile
   }
   editor.Stop();
   ExpectAllCommitted("data/Archetypes/Main", "after the editor's exit");
+}
+
+// A level a moment after it starts, and what it is made of a second later.
+struct Moments {
+  std::vector<std::string> first, later;
+};
+
+constexpr unsigned kSeed = 7;
+
+Moments Watch(GameDriver& game) {
+  Moments seen;
+  seen.first = SnapshotScene();
+  game.RunFrames(60);
+  seen.later = SnapshotScene(false);
+  return seen;
+}
+
+// The game's way: a level change asked for by game code, carried out at the next frame.
+Moments LoadedByTheGame(const std::string& level) {
+  GameDriver game;
+  EXPECT_TRUE(game.Start()) << game.Failure();
+  ZEK::SeedRandom15(kSeed);
+  ZEK::GameEditor::Get()->RequestLevelChange("data/Levels/" + level + ".json");
+  EXPECT_TRUE(game.WaitForLevel(level, 1)) << game.Failure();
+  return Watch(game);
+}
+
+// The designer's way: "Load Level" in the editor, then the "PLAY" button (F5 would also count as
+// the key that ends the logos).
+Moments PlayedFromTheEditor(const std::string& level) {
+  GameDriver editor;
+  StartEditor(editor);
+  ZEK::LoadLevelForEditing(*ZEK::GameEditor::Get(), "data/Levels/" + level + ".json");
+  editor.RunFrames(1);
+  ZEK::SeedRandom15(kSeed);
+  ZEK::StartPlay(*ZEK::GameEditor::Get());
+  editor.RunFrames(1);
+  EXPECT_TRUE(ZEK::GameEditor::Get()->playing) << level << ": F5 did not start play";
+  return Watch(editor);
+}
+
+TEST(EditorRoundTrip, EveryPlayLevelPlaysFromTheEditorAsTheGameLoadsIt) {
+  for (const std::string& file : ShippedFiles("data/Levels")) {
+    const std::string level = fs::path(file).stem().string();
+    if (level == "DefaultLevel") continue;  // the new-level template is never played
+    const Moments game = LoadedByTheGame(level);
+    const Moments editor = PlayedFromTheEditor(level);
+    EXPECT_EQ(FirstDifferentLine(game.first, editor.first), "") << level << ", in the first frame";
+    EXPECT_EQ(FirstDifferentLine(game.later, editor.later), "") << level << ", a second later";
+  }
 }
 
 }  // namespace

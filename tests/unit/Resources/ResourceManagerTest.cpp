@@ -212,6 +212,20 @@ TEST_F(ResourceManagerTest, AListReadAndWrittenAgainKeepsItsOrderWhateverWasLoad
   EXPECT_EQ(reread["LoadedNames"], ZEK::json::parse(committed)["LoadedNames"]);
 }
 
+// Fifty level changes between two levels grew the process by a picture each time.
+TEST_F(ResourceManagerTest, AListThatDropsAPathFreesItsObjectAndKeepsTheWrapperEmpty) {
+  WriteList("UnitA", R"({"name": "", "enabled": true, "LoadedNames": [{"Path": ".\\data\\A.fake"}]})");
+  WriteList("UnitB", R"({"name": "", "enabled": true, "LoadedNames": [{"Path": ".\\data\\B.fake"}]})");
+  const int aliveBefore = FakeAsset::alive;
+  for (int change = 0; change < 10; ++change) ASSERT_TRUE(rm->LoadLevelResources(change % 2 ? "UnitB" : "UnitA"));
+  EXPECT_EQ(FakeAsset::alive, aliveBefore + 1) << "only the current level's object is alive";
+  auto* kept = static_cast<TResource<FakeAsset>*>(rm->Find(".\\data\\B.fake"));
+  ASSERT_NE(kept, nullptr);
+  ASSERT_TRUE(rm->LoadLevelResources("UnitA"));
+  EXPECT_TRUE(kept->IsEmpty()) << "a holder of the dropped wrapper reads it as empty";
+  EXPECT_EQ(kept->Get(), nullptr);
+}
+
 TEST_F(ResourceManagerTest, ListWithoutResourcesHoldsOnlyTheBaseKeys) {
   rm->SaveLevelResources("UnitA");
   ZEK::json written;
