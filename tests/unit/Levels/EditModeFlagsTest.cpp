@@ -31,9 +31,10 @@ TEST_F(Levels, ALevelSavedInEditModeKeepsTheFlagsItWasReadWith) {
   ZEK::Factory::Get()->Register("ZOrderer", new ZEK::TCreator<ZEK::ZOrderer>());
   const std::string orderer = R"({"_type":"ZOrderer","name":"ZOrderer","enabled":true})";
   const std::string sleeper = R"({"name":"Sleeper","enabled":false,"Parent Space":"Main","components":[]})";
-  const std::string path =
-      WriteLevel("Flags", LevelJson(SpaceJson("Main", ObjectJson("Rock", "Main", orderer, ObjectJson("Pebble", "Main")) + "," + sleeper) + "," +
-                                    SpaceJson("Side", ObjectJson("Sign", "Side"))));
+  const std::string path = WriteLevel(
+      "Flags",
+      LevelJson(SpaceJson("Main", ObjectJson("Rock", "Main", orderer, ObjectJson("Pebble", "Main")) + "," + sleeper) +
+                "," + SpaceJson("Side", ObjectJson("Sign", "Side"))));
   editor->playing = false;
   editor->levelPath = path;
   editor->Initialize();
