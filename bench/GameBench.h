@@ -2,20 +2,19 @@
 // What the benchmarks of the whole game share: the real game in this process
 // on its real window (GameDriver), taken straight to a level by name, the
 // options a benchmark reads before Google Benchmark sees the command line,
-// percentiles of per-frame samples and the resident memory of the process.
+// percentiles of per-frame samples, and the run of the registered benchmarks.
 // Run under Xvfb: xvfb-run -a -s "-screen 0 1920x1080x24" ./GameFrame
-#include <malloc.h>
-#include <unistd.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Engine/Editor/GameEditor.h"
 #include "GameDriver.h"
+#include "ProcessMemory.h"
 
 namespace GameBench {
 
@@ -62,19 +61,14 @@ inline double Percentile(std::vector<double> samples, double p) {
   return samples[std::min(rank, samples.size() - 1)];
 }
 
-// Resident memory of this process in megabytes (the second field of /proc/self/statm).
-inline double ResidentMB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-// Bytes the process's heap holds in live allocations, in megabytes (glibc's count): unlike the
-// resident size it does not keep memory freed but not yet handed back to the system.
-inline double HeapInUseMB() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+// Registered benchmarks run with what is left of the command line, then the game stops.
+inline int RunBenchmarks(int argc, char** argv, ZEKTest::GameDriver& game) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  game.Stop();
+  return 0;
 }
 
 }  // namespace GameBench

@@ -50,7 +50,7 @@ void BM_LevelChanges(benchmark::State& state) {
       state.SkipWithError("the first level did not load");
       return;
     }
-    const double rssStart = GameBench::ResidentMB();
+    const double rssStart = ZEKTest::ResidentMB();
     double rssAfterFirst = 0, heapAfterFirst = 0;
     std::vector<double> times;
     for (int i = 1; i <= changes; ++i) {
@@ -61,11 +61,11 @@ void BM_LevelChanges(benchmark::State& state) {
       times.push_back(ms);
       // The baseline is the first visit to the level the run ends in, so both hold one level.
       if (i < static_cast<int>(levels.size()) + 1 && i % levels.size() == changes % levels.size()) {
-        rssAfterFirst = GameBench::ResidentMB();
-        heapAfterFirst = GameBench::HeapInUseMB();
+        rssAfterFirst = ZEKTest::ResidentMB();
+        heapAfterFirst = ZEKTest::LiveHeapMB();
       }
     }
-    const double rssEnd = GameBench::ResidentMB();
+    const double rssEnd = ZEKTest::ResidentMB();
     state.SetIterationTime(GameBench::Percentile(times, 50) / 1000.0);
     state.counters["change_median_ms"] = GameBench::Percentile(times, 50);
     state.counters["change_worst_ms"] = GameBench::Percentile(times, 100);
@@ -73,7 +73,7 @@ void BM_LevelChanges(benchmark::State& state) {
     state.counters["rss_after_first_mb"] = rssAfterFirst;
     state.counters["rss_end_mb"] = rssEnd;
     state.counters["rss_growth_mb"] = rssEnd - rssAfterFirst;
-    state.counters["heap_growth_mb"] = GameBench::HeapInUseMB() - heapAfterFirst;
+    state.counters["heap_growth_mb"] = ZEKTest::LiveHeapMB() - heapAfterFirst;
     state.counters["changes"] = static_cast<double>(times.size());
   }
 }
@@ -96,10 +96,5 @@ int main(int argc, char** argv) {
       ->Iterations(1)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  game.Stop();
-  return 0;
+  return GameBench::RunBenchmarks(argc, argv, game);
 }

@@ -32,6 +32,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "Engine/Editor/GameEditor.h"
 #include "GameDriver.h"
+#include "ProcessMemory.h"
 #include "Scratch.h"
 
 namespace {
@@ -56,24 +57,6 @@ Options Parse(int argc, char** argv) {
     if (arg == "--window") options.window = true;
   }
   return options;
-}
-
-double ResidentMB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-// Bytes in live allocations, in megabytes. Under AddressSanitizer the resident size also holds
-// the freed blocks it keeps in quarantine, so the live count is the one to watch there.
-double LiveHeapMB() {
-#if defined(__SANITIZE_ADDRESS__)
-  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
-#else
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
-#endif
 }
 
 // The keys the game reads (moves, attacks, dodge, block, interact, map, pause), Alt and F4 apart.
@@ -143,8 +126,7 @@ struct Tally {
   long frames = 0;
   int changes = 0, asked = 0, starts = 0;
   std::set<std::string> visited;
-  double rssStart = 0, rssAfterFirstChange = 0, rssMax = 0;
-  double heapStart = 0, heapAfterFirstChange = 0, heapMax = 0;
+  ZEKTest::MemoryTrack rss, heap;
 };
 
 bool StartGame(ZEKTest::GameDriver& game, const Options& options, Tally& tally) {
@@ -166,12 +148,21 @@ std::vector<std::string> ExistingLevels() {
   return levels;
 }
 
+void PrintTrack(const char* what, ZEKTest::MemoryTrack track, double now) {
+  track.Sample(now);
+  std::fprintf(stderr,
+               "%s: %.1f MB at start, %.1f MB after the first level change, %.1f MB at most, %.1f MB at the end"
+               " (%+.1f MB since the first change)\n",
+               what, track.start, track.afterFirst, track.most, now, track.Growth(now));
+}
+
 void Report(const char* what, double elapsed, const ZEKTest::GameDriver& game, const Tally& tally) {
   std::fprintf(stderr,
                "%s %6.1f min: %ld frames (%.1f h of play), level %s, %d changes (%d asked), %d starts, rss %.1f MB, "
                "live heap %.1f MB\n",
                what, elapsed / 60.0, tally.frames, static_cast<double>(tally.frames) / 60.0 / 3600.0,
-               game.Level().c_str(), tally.changes, tally.asked, tally.starts, ResidentMB(), LiveHeapMB());
+               game.Level().c_str(), tally.changes, tally.asked, tally.starts, ZEKTest::ResidentMB(),
+               ZEKTest::LiveHeapMB());
   std::fflush(stderr);
 }
 
@@ -191,8 +182,8 @@ int main(int argc, char** argv) {
   Tally tally;
   RandomInput input(options.seed);
   if (!StartGame(game, options, tally)) return 1;
-  tally.rssStart = ResidentMB();
-  tally.heapStart = LiveHeapMB();
+  tally.rss.Start(ZEKTest::ResidentMB());
+  tally.heap.Start(ZEKTest::LiveHeapMB());
   const auto start = Clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
   double nextReport = 60;
@@ -215,10 +206,8 @@ int main(int argc, char** argv) {
       seenChanges = game.Levels().size();
       tally.visited.insert(game.Level());
       levelSince = tally.frames;
-      if (tally.rssAfterFirstChange == 0) {
-        tally.rssAfterFirstChange = ResidentMB();
-        tally.heapAfterFirstChange = LiveHeapMB();
-      }
+      tally.rss.First(ZEKTest::ResidentMB());
+      tally.heap.First(ZEKTest::LiveHeapMB());
     }
     if (tally.frames - levelSince > stayFrames && !levels.empty()) {
       ZEK::GameEditor::Get()->RequestLevelChange("data/Levels/" + input.Pick(levels) + ".json");
@@ -226,8 +215,8 @@ int main(int argc, char** argv) {
       levelSince = tally.frames;
     }
     if (tally.frames % 600 == 0) {
-      tally.rssMax = std::max(tally.rssMax, ResidentMB());
-      tally.heapMax = std::max(tally.heapMax, LiveHeapMB());
+      tally.rss.Sample(ZEKTest::ResidentMB());
+      tally.heap.Sample(ZEKTest::LiveHeapMB());
     }
     if (elapsed() >= nextReport) {
       Report("     ", elapsed(), game, tally);
@@ -235,18 +224,9 @@ int main(int argc, char** argv) {
     }
   }
   Report("end  ", elapsed(), game, tally);
-  const double end = ResidentMB();
-  std::fprintf(stderr,
-               "rss: %.1f MB at start, %.1f MB after the first level change, %.1f MB at most, %.1f MB at the end"
-               " (%+.1f MB since the first change)\n",
-               tally.rssStart, tally.rssAfterFirstChange, std::max(tally.rssMax, end), end,
-               end - (tally.rssAfterFirstChange > 0 ? tally.rssAfterFirstChange : tally.rssStart));
-  const double heapEnd = LiveHeapMB();
-  std::fprintf(stderr,
-               "live heap: %.1f MB at start, %.1f MB after the first level change, %.1f MB at most, %.1f MB at the end"
-               " (%+.1f MB since the first change)\nlevels visited:",
-               tally.heapStart, tally.heapAfterFirstChange, std::max(tally.heapMax, heapEnd), heapEnd,
-               heapEnd - (tally.heapAfterFirstChange > 0 ? tally.heapAfterFirstChange : tally.heapStart));
+  PrintTrack("resident size", tally.rss, ZEKTest::ResidentMB());
+  PrintTrack("live heap", tally.heap, ZEKTest::LiveHeapMB());
+  std::fprintf(stderr, "levels visited:");
   for (const std::string& level : tally.visited) std::fprintf(stderr, " %s", level.c_str());
   std::map<std::string, int> boxes;
   for (const ZEKTest::RecordedBox& box : ZEKTest::RecordedBoxes()) ++boxes[box.caption + ": " + box.text];
