@@ -21,10 +21,11 @@ using namespace ZEKTest;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-// The game runs full screen over the X server's 1920 by 1080 screen.
-constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
-
-int Brightness(const std::array<int, 3>& rgb) { return rgb[0] + rgb[1] + rgb[2]; }
+// How red the whole window is on average, -1 when it cannot be read.
+int WindowRed() {
+  int width = 0, height = 0;
+  return WindowSize(width, height) ? ScreenMeanRed(0, 0, width, height) : -1;
+}
 
 class GameSmoke : public testing::Test {
  protected:
@@ -58,14 +59,15 @@ class GameSmoke : public testing::Test {
     EXPECT_EQ(after.size(), before.size()) << "the run left new files in data/";
   }
 
-  // Where a level's object is on the screen; empty (and the reason in why) when it is not there.
+  // Where a level's object is in the window; false (and the reason in why) when it is not there.
   bool Locate(const std::string& level, const std::string& object, int& x, int& y, std::string& why) {
     const std::string file = "data/Levels/" + level + ".json";
     if (!fs::exists(file)) {
       why = "level \"" + level + "\" (" + file + ") is not there yet";
       return false;
     }
-    if (!ObjectOnScreen(file, object, kScreenWidth, kScreenHeight, x, y)) {
+    int width = 0, height = 0;
+    if (!WindowSize(width, height) || !ObjectOnScreen(file, object, width, height, x, y)) {
       why = "level \"" + level + "\" has no \"" + object + "\" under a camera yet";
       return false;
     }
@@ -80,13 +82,12 @@ class GameSmoke : public testing::Test {
 
 TEST_F(GameSmoke, LogosPlayWalkAttackPauseResumeAndQuit) {
   StartGame();
-  // The splashes draw on black.
+  // The splashes draw on black; the menu does not.
   std::this_thread::sleep_for(seconds(2));
-  const int logos = Brightness(ScreenMean());
+  const int logos = WindowRed();
   PressKeys("space");
   std::this_thread::sleep_for(seconds(2));
-  const int menu = Brightness(ScreenMean());
-  EXPECT_GT(menu, logos) << "a key did not lead from the logos to the main menu";
+  EXPECT_GT(WindowRed(), logos) << "a key did not lead from the logos to the main menu";
 
   int x = 0, y = 0;
   std::string missing;
@@ -96,11 +97,12 @@ TEST_F(GameSmoke, LogosPlayWalkAttackPauseResumeAndQuit) {
     QuitAndCheck();
     GTEST_SKIP() << "stopped after the main menu: " << missing;
   }
-  ClickAt(x, y);
+  MoveMouseInWindow(x, y);
+  ClickMouse();
   // "PLAY" fades to black over five seconds, then the forge opens.
   std::this_thread::sleep_for(seconds(8));
   ASSERT_TRUE(Alive()) << "the game ended after \"PLAY\"";
-  EXPECT_GT(Brightness(ScreenMean()), 30) << "the forge is not drawn after \"PLAY\"";
+  EXPECT_GT(WindowRed(), 10) << "the forge is not drawn after \"PLAY\"";
 
   HoldKeys("d", milliseconds(1500));
   PressKeys("space");
@@ -109,16 +111,17 @@ TEST_F(GameSmoke, LogosPlayWalkAttackPauseResumeAndQuit) {
   HoldKeys("w", milliseconds(800));
   ASSERT_TRUE(Alive()) << "the game ended while walking and attacking";
 
-  const int playing = Brightness(ScreenMean());
+  const int playing = WindowRed();
   PressKeys("Escape");
   std::this_thread::sleep_for(seconds(1));
   ASSERT_TRUE(Alive()) << "the game ended on Escape";
-  EXPECT_NE(Brightness(ScreenMean()), playing) << "Escape did not show the pause menu";
+  EXPECT_NE(WindowRed(), playing) << "Escape did not show the pause menu";
   if (!Locate("FirstForge", "ResumeButton", x, y, missing)) {
     QuitAndCheck();
     GTEST_SKIP() << "stopped at the pause menu: " << missing;
   }
-  ClickAt(x, y);
+  MoveMouseInWindow(x, y);
+  ClickMouse();
   std::this_thread::sleep_for(seconds(1));
   ASSERT_TRUE(Alive()) << "the game ended on \"RESUME\"";
   HoldKeys("d", milliseconds(800));

@@ -82,12 +82,6 @@ void HoldKeys(const std::string& keys, std::chrono::milliseconds duration) {
 
 void PressKeys(const std::string& keys) { HoldKeys(keys, std::chrono::milliseconds(300)); }
 
-void ClickAt(int x, int y) {
-  FocusWindow();
-  Shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
-        " && sleep 0.2 && xdotool mousedown 1 && sleep 0.2 && xdotool mouseup 1");
-}
-
 int QuitWithAltF4(pid_t pid) {
   int code = -1;
   for (int attempt = 0; attempt < 3 && code < 0; ++attempt) {
@@ -104,14 +98,35 @@ int ScreenRed(int x, int y) {
   return open == std::string::npos ? -1 : std::atoi(text.c_str() + open + 1);
 }
 
-std::array<int, 3> ScreenMean() {
-  const std::string text = Output("import -window root -resize 1x1! -depth 8 txt:- 2>/dev/null");
+int ScreenMeanRed(int x, int y, int width, int height) {
+  const std::string crop =
+      std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) + "+" + std::to_string(y);
+  // import crops the grab; convert averages it into one pixel.
+  const std::string text = Output("import -window root -crop " + crop +
+                                  " -depth 8 miff:- 2>/dev/null | convert - -scale '1x1!' -depth 8 txt:- 2>/dev/null");
   const std::size_t open = text.find('(', text.find('\n'));
-  std::array<int, 3> mean{-1, -1, -1};
-  if (open == std::string::npos) return mean;
-  std::sscanf(text.c_str() + open, "(%d,%d,%d", &mean[0], &mean[1], &mean[2]);
-  return mean;
+  return open == std::string::npos ? -1 : std::atoi(text.c_str() + open + 1);
 }
+
+bool WindowSize(int& width, int& height) {
+  const std::string text = Output("xdotool search --name '^Evrin Of Karvos$' getwindowgeometry --shell 2>/dev/null");
+  const std::size_t w = text.find("WIDTH="), h = text.find("HEIGHT=");
+  if (w == std::string::npos || h == std::string::npos) return false;
+  width = std::atoi(text.c_str() + w + 6);
+  height = std::atoi(text.c_str() + h + 7);
+  return width > 0 && height > 0;
+}
+
+void MoveMouseInWindow(int x, int y) {
+  const std::string window = "$(xdotool search --name '^Evrin Of Karvos$' | head -1)";
+  for (int dx : {1, 0}) {
+    Shell("xdotool mousemove --window " + window + " " + std::to_string(x + dx) + " " + std::to_string(y) +
+          " > /dev/null 2>&1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+}
+
+void ClickMouse() { Shell("xdotool mousedown 1 && sleep 0.25 && xdotool mouseup 1"); }
 
 namespace {
 

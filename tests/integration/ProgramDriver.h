@@ -1,10 +1,9 @@
 #pragma once
 // Drives the real programs under the X server: start one, wait for its window
 // and its exit, send keys and clicks with xdotool, read screen pixels with
-// ImageMagick, and find where a level's object is on the screen.
+// ImageMagick, and find where a level's object is on the window.
 #include <sys/types.h>
 
-#include <array>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -32,17 +31,22 @@ int QuitWithAltF4(pid_t pid);
 
 // Focuses the window, holds the keys (xdotool names) for that long, and lets them go.
 void HoldKeys(const std::string& keys, std::chrono::milliseconds duration);
-// Focuses the window, moves the pointer to the screen pixel and clicks the left button.
-void ClickAt(int x, int y);
 
 // The red channel of a screen pixel, -1 when the screen could not be read.
 int ScreenRed(int x, int y);
-// The mean colour of the whole screen (red, green, blue, 0 to 255); all -1 when it could not be read.
-std::array<int, 3> ScreenMean();
+// The mean red channel of a screen rectangle, -1 when the screen could not be read.
+int ScreenMeanRed(int x, int y, int width, int height);
 
-// Where the object of that name (in any space of the level file) is drawn on a screen of that
-// size, through the first camera of its space: the programs run full screen with the level's
-// camera over the whole window. False when the file, the object or the camera is missing.
+// The game window's client size; false when there is no window.
+bool WindowSize(int& width, int& height);
+// The pointer to (x, y) of the window (pixels from its top-left corner), moved so the window
+// sees motion; then, for a click, the left button held long enough for one update.
+void MoveMouseInWindow(int x, int y);
+void ClickMouse();
+
+// Where the object of that name (in any space of the level file) is drawn in a window of that
+// size, through the first camera of its space (a level's cameras cover the whole window).
+// False when the file, the object or the camera is missing.
 bool ObjectOnScreen(const std::string& levelFile, const std::string& object, int screenWidth, int screenHeight, int& x,
                     int& y);
 
