@@ -57,10 +57,11 @@ TEST(ForgeLevel, PlayedInTheEditorTheFireBurnsOverTheDimShaft) {
   PressKeys("F5");
   std::this_thread::sleep_for(std::chrono::seconds(2));
 
-  // The screen shows the 1920 by 1080 view around the platform's middle (0, -380): the fire
-  // pit at about (-460, -250) is at pixel (500, 410), the shaft's top corner at (40, 40).
-  const Colour fire = ReddestIn(440, 300, 120, 120);
-  const Colour shaft = ReddestIn(20, 20, 60, 60);
+  // The camera follows the player, who starts at (-470, -440) in front of the fire pit at
+  // about (-460, -250): the pit is at pixel (970, 350); the shaft left of the platform, below
+  // the HUD's panel, at (90, 410).
+  const Colour fire = ReddestIn(910, 290, 120, 120);
+  const Colour shaft = ReddestIn(60, 380, 60, 60);
   EXPECT_GT(fire.red, 235) << "no flame in the fire pit";
   EXPECT_GT(fire.red, fire.blue + 120) << "the flames are not fire-coloured";
   EXPECT_LT(shaft.red, 140) << "the shaft around the platform is not in the dim ambient light";

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
 
@@ -63,13 +65,22 @@ bool WaitForWindow(std::chrono::milliseconds limit) {
   return WaitUntil([] { return Shell("xdotool search --name '^Evrin Of Karvos$' > /dev/null 2>&1") == 0; }, limit);
 }
 
-void PressKeys(const std::string& keys) {
-  Shell("xdotool search --name '^Evrin Of Karvos$' windowfocus --sync > /dev/null 2>&1");
+namespace {
+
+void FocusWindow() { Shell("xdotool search --name '^Evrin Of Karvos$' windowfocus --sync > /dev/null 2>&1"); }
+
+}  // namespace
+
+void HoldKeys(const std::string& keys, std::chrono::milliseconds duration) {
+  FocusWindow();
   std::istringstream split(keys);
   std::string up, key;
   while (split >> key) up = key + " " + up;
-  Shell("xdotool keydown " + keys + " && sleep 0.3 && xdotool keyup " + up);
+  Shell("xdotool keydown " + keys + " && sleep " + std::to_string(duration.count() / 1000.0) + " && xdotool keyup " +
+        up);
 }
+
+void PressKeys(const std::string& keys) { HoldKeys(keys, std::chrono::milliseconds(300)); }
 
 int QuitWithAltF4(pid_t pid) {
   int code = -1;
@@ -116,5 +127,63 @@ void MoveMouseInWindow(int x, int y) {
 }
 
 void ClickMouse() { Shell("xdotool mousedown 1 && sleep 0.25 && xdotool mouseup 1"); }
+
+namespace {
+
+using nlohmann::json;
+
+// The world position (x, y) of an object's "TransformComp" (a top-level object's local values are its world's).
+bool PositionOf(const json& object, float& x, float& y) {
+  for (const json& component : object.value("components", json::array()))
+    if (component.value("_type", "") == "TransformComp") {
+      x = component.value("WorldPosX", 0.0f);
+      y = component.value("WorldPosY", 0.0f);
+      return true;
+    }
+  return false;
+}
+
+const json* FindNamed(const json& objects, const std::string& name) {
+  for (const json& object : objects) {
+    if (object.value("name", "") == name) return &object;
+    if (const json* found = FindNamed(object.value("children", json::array()), name)) return found;
+  }
+  return nullptr;
+}
+
+const json* FirstCamera(const json& objects) {
+  for (const json& object : objects)
+    for (const json& component : object.value("components", json::array()))
+      if (component.value("_type", "") == "Camera") return &object;
+  return nullptr;
+}
+
+}  // namespace
+
+bool ObjectOnScreen(const std::string& levelFile, const std::string& objectName, int screenWidth, int screenHeight,
+                    int& x, int& y) {
+  std::ifstream in(levelFile);
+  const json level = json::parse(in, nullptr, false);
+  if (!level.is_object()) return false;
+  for (const json& space : level.value("Spaces", json::array())) {
+    const json children = space.value("children", json::array());
+    const json* object = FindNamed(children, objectName);
+    const json* eye = FirstCamera(children);
+    if (!object || !eye) continue;
+    float ox = 0, oy = 0, cx = 0, cy = 0;
+    if (!PositionOf(*object, ox, oy) || !PositionOf(*eye, cx, cy)) return false;
+    float viewX = 0, viewY = 0;
+    for (const json& component : eye->value("components", json::array()))
+      if (component.value("_type", "") == "Camera") {
+        viewX = component.value("viewrectX", 0.0f);
+        viewY = component.value("viewrectY", 0.0f);
+      }
+    if (viewX <= 0 || viewY <= 0) return false;
+    x = static_cast<int>(static_cast<float>(screenWidth) / 2 + (ox - cx) * static_cast<float>(screenWidth) / viewX);
+    y = static_cast<int>(static_cast<float>(screenHeight) / 2 - (oy - cy) * static_cast<float>(screenHeight) / viewY);
+    return true;
+  }
+  return false;
+}
 
 }  // namespace ZEKTest

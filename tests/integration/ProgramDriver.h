@@ -1,6 +1,7 @@
 #pragma once
 // Drives the real programs under the X server: start one, wait for its window
-// and its exit, send keys with xdotool, read screen pixels with ImageMagick.
+// and its exit, send keys and clicks with xdotool, read screen pixels with
+// ImageMagick, and find where a level's object is on the window.
 #include <sys/types.h>
 
 #include <chrono>
@@ -28,6 +29,9 @@ void PressKeys(const std::string& keys);
 // Alt+F4 until the program ends (a slow start-up may still be loading at the first press).
 int QuitWithAltF4(pid_t pid);
 
+// Focuses the window, holds the keys (xdotool names) for that long, and lets them go.
+void HoldKeys(const std::string& keys, std::chrono::milliseconds duration);
+
 // The red channel of a screen pixel, -1 when the screen could not be read.
 int ScreenRed(int x, int y);
 // The mean red channel of a screen rectangle, -1 when the screen could not be read.
@@ -39,5 +43,11 @@ bool WindowSize(int& width, int& height);
 // sees motion; then, for a click, the left button held long enough for one update.
 void MoveMouseInWindow(int x, int y);
 void ClickMouse();
+
+// Where the object of that name (in any space of the level file) is drawn in a window of that
+// size, through the first camera of its space (a level's cameras cover the whole window).
+// False when the file, the object or the camera is missing.
+bool ObjectOnScreen(const std::string& levelFile, const std::string& object, int screenWidth, int screenHeight, int& x,
+                    int& y);
 
 }  // namespace ZEKTest

@@ -10,6 +10,8 @@
 #include "Engine/Core/FRC.h"
 #include "Engine/Editor/GameEditor.h"
 #include "Engine/Factory/Factory.h"
+#include "Engine/Graphics/Components/TextRenderable.h"
+#include "Engine/Graphics/Font.h"
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Graphics/Importers/GraphicsImporters.h"
 #include "Engine/Logic/Behavior.h"
@@ -35,6 +37,14 @@ namespace {
 constexpr float kFarAway = 100000.0f;
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The levels' HUD texts build their meshes from the game font, which the program loads at
+// start; a run without a window loads it here once.
+void UseGameFont() {
+  static ZEK::ZKGfxFont font;
+  static const bool loaded = ZEK::LoadFont(ZEK::kGameFontPixelSize, &font, nullptr);
+  if (loaded && !ZEK::TextRenderable::GetGameFont()) ZEK::TextRenderable::SetGameFont(&font);
+}
 
 void AddBarePlayer() {
   ZEK::Space* main = ZEK::Scene::Get()->FirstSpace();
@@ -166,6 +176,7 @@ GenerationResult RunGeneration(const std::string& level, unsigned seed, const Ge
   ResetProgression();
   ZEK::GameEditor* editor = ZEK::GameEditor::Get();
   editor->playing = true;
+  UseGameFont();
   GameTest::SetFixedFrameTime(options.frameTime);
   editor->ChangeLevel("data/Levels/" + level + ".json");
   AddBarePlayer();

@@ -21,6 +21,14 @@ const std::vector<std::string>& PickupArchetypes() {
   return kNames;
 }
 
+// A room makes its minimap tile, named for its doors, and the visited mark.
+void AddRoomTiles(const ZEK::json& node, std::vector<std::string>& out) {
+  if (node.is_object() && ZEK::ReadString(node, "_type") == "DefaultRooms")
+    out.insert(out.end(), {"Mini" + ZEK::ReadString(node, "Room Name"), "X"});
+  if (node.is_structured())
+    for (const ZEK::json& child : node) AddRoomTiles(child, out);
+}
+
 void AddArchetypeKeys(const std::string& data, const std::string& name, std::set<std::string>& keys) {
   ZEK::json archetype;
   if (ZEK::LoadJsonFile(data + "/Archetypes/" + name + ".json", archetype))
@@ -31,8 +39,12 @@ void AddArchetypeKeys(const std::string& data, const std::string& name, std::set
 std::vector<std::string> LevelResources(const std::string& data, const std::vector<std::string>& archetypes,
                                         const std::vector<std::string>& codeKeys, bool generated) {
   std::vector<std::string> resources = MenuResources(*ZEK::Scene::Get());
+  ZEK::json scene;
+  ZEK::Scene::Get()->ToJson(scene);
+  std::vector<std::string> made = archetypes;
+  AddRoomTiles(scene, made);
   std::set<std::string> more;
-  for (const std::string& name : archetypes) AddArchetypeKeys(data, name, more);
+  for (const std::string& name : made) AddArchetypeKeys(data, name, more);
   for (const std::string& name : PickupArchetypes()) AddArchetypeKeys(data, name, more);
   more.insert(codeKeys.begin(), codeKeys.end());
   for (const auto& list : {PlayerContent::PlayerResources(), PlayerContent::HudResources(),

@@ -148,7 +148,6 @@ GameObject* BuildShadow() {
 GameObject* AddPlayer(Space* space, float x, float y) {
   GameObject* player = BuildPlayer();
   Attach(space, player);
-  player->archetypeName = "Player";
   player->GetComponent<ZEK::TransformComp>()->SetPosition({x, y, 10});
   return player;
 }

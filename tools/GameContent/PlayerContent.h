@@ -42,7 +42,8 @@ ZEK::GameObject* BuildPlayer();
 ZEK::GameObject* BuildArrow();
 ZEK::GameObject* BuildShadow();
 
-// "Player" at (x, y) in space (the level's first), an instance of the archetype "Player".
+// "Player" at (x, y) in space (the level's first), built as the archetype "Player" is (a level
+// file keeps no link to its archetypes).
 ZEK::GameObject* AddPlayer(ZEK::Space* space, float x, float y);
 // "camera1" of the first space, following the player, with the loading screen's fade.
 ZEK::GameObject* AddPlayerCamera(ZEK::Space* space);

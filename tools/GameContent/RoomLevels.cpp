@@ -100,9 +100,7 @@ bool WriteRoomLevel(const std::string& data, const std::string& level, int digit
 GameObject* AddStartRoom1(Space* main) { return BuildPlannedRoom(main, GameContent::Rooms::StartRoomPlan(1)); }
 GameObject* AddStartRoom2(Space* main) { return BuildPlannedRoom(main, GameContent::Rooms::StartRoomPlan(2)); }
 GameObject* AddFirstTutorialRoom(Space* main) {
-  GameObject* room = BuildPlannedRoom(main, GameContent::Rooms::TutorialRoomPlans().front());
-  room->archetypeName = "Tuto1";
-  return room;
+  return BuildPlannedRoom(main, GameContent::Rooms::TutorialRoomPlans().front());
 }
 
 bool WriteRoomLevels(const std::string& data) {

@@ -229,7 +229,6 @@ GameObject* PlaceArchetype(ZEK::Space* space, const std::string& name, float x, 
   GameObject* object = BuildArchetype(name);
   if (!object) return nullptr;
   object->SetName(name.c_str());
-  object->archetypeName = name;
   space->AddChild(object);
   object->space = space;
   auto* transform = object->GetComponent<ZEK::TransformComp>();

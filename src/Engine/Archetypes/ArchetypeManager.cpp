@@ -97,7 +97,8 @@ Space* SpaceOf(GameObject* object) {
 
 }  // namespace
 
-bool ArchetypeManager::SaveArchetype(const std::string& name, GameObject* object) {
+bool ArchetypeManager::SaveArchetype(const std::string& name, GameObject* object,
+                                     const std::function<void(json&)>& adjust) {
   if (!object || !IsValidName(name)) {
     LogLine("ArchetypeManager: cannot save archetype \"%s\"", name.c_str());
     return false;
@@ -106,6 +107,7 @@ bool ArchetypeManager::SaveArchetype(const std::string& name, GameObject* object
   const bool existed = found != archetypes.end() && !found->second.empty();
   json out = json::object();
   object->ToJson(out);
+  if (adjust) adjust(out);
   SaveJsonFile(PathOf(name), out);
   archetypes[name] = PathOf(name);
   parsed.erase(name);

@@ -32,8 +32,9 @@ class ArchetypeManager : public IBase {
   void LoadArchetypeList();
   void SaveArchetypeList();
   // Writes object as the archetype name and reloads the instances in the current space.
-  // False (nothing written, nothing listed) for a refused name or a null object.
-  bool SaveArchetype(const std::string& name, GameObject* object);
+  // False (nothing written, nothing listed) for a refused name or a null object. adjust,
+  // when given, sees the object's JSON form just before it is written.
+  bool SaveArchetype(const std::string& name, GameObject* object, const std::function<void(json&)>& adjust = nullptr);
   void RemoveArchetype(const std::string& name);
 
   // A new disabled child of parent made from the archetype, initialised, not started.

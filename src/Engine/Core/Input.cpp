@@ -46,7 +46,10 @@ void Input::PollEvents() { PumpEvents(); }
 void Input::Update() {
   PollEvents();
   int cx = 0, cy = 0;
-  GetCursorInClient(cx, cy);
+  if (cursorSource)
+    cursorSource(cx, cy);
+  else
+    GetCursorInClient(cx, cy);
   const Window* window = Window::Peek();
   SetCursorFromClient(cx, cy, window ? window->clientWidth : 0, window ? window->clientHeight : 0);
   if (MouseWheelPending)

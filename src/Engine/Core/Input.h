@@ -8,6 +8,7 @@
 // read the fields directly. A registry singleton; the open pad is closed by
 // Shutdown or the destructor.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ class Input : public IBase {
   float cursorDeltaX = 0.0f, cursorDeltaY = 0.0f;
   bool cursorInside = false;
   Gamepad gamepad;
+  // Where Update reads the pointer (client pixels from the top-left corner, y down); empty
+  // asks the platform. Harnesses without a window place the cursor through it.
+  std::function<void(int& x, int& y)> cursorSource;
   bool anyKeyPressed = false;
   bool anyJoystickPressed = false;
   std::vector<std::uint8_t> heldKeys;

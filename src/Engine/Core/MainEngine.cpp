@@ -19,6 +19,7 @@
 #include "Engine/Editor/GUI.h"
 #include "Engine/Editor/GameEditor.h"
 #include "Engine/Graphics/Components/ParticleSystem.h"
+#include "Engine/Graphics/DebugLines.h"
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Graphics/TileMapSystem.h"
 #include "Engine/Logic/EventDispatcher.h"
@@ -94,8 +95,10 @@ void StopAudio() { AudioManager::Get()->Release(); }
 void FreeTileMaps() { TileMapSystem::Destroy(); }
 void FreeParticles() { FreeParticleList(); }
 void DeleteEditor() { GameEditor::Destroy(); }
-// The shared skeletons hold textures too, so they go while the GL context still exists.
+// The shared skeletons hold textures too, so they go while the GL context still exists; the
+// debug lines hold a program wrapper and a GL buffer, so they go first (a later start makes them again).
 void DeleteResources() {
+  FreeDebugLines();
   ReleaseSpineAssets();
   ResourceManager::Get()->Shutdown();
 }
@@ -130,19 +133,30 @@ void CreateImGuiContext() {
     LogLine("Editor font %s not found; using ImGui's own", kEditorFont);
 }
 
-bool CreateMainWindow() {
+// The window's start-up fields, with or without the platform window behind them.
+void SetUpWindowFields() {
   Window* window = Window::Get();
-  if (!CreateGLWindow(kTitle, 0, 0, 1280, 720)) {
-    ShowMessageBox("Windows Desktop Guided Tour", "Call to CreateWindow failed!", MessageBoxButtons::Ok);
-    window->running = false;
-    return false;
-  }
   window->x = window->y = 10;
   window->SetClientSize(1280, 720);
   window->running = true;
   window->windowedWidth = static_cast<float>(window->clientWidth);
   window->windowedHeight = static_cast<float>(window->clientHeight);
+}
+
+bool CreateMainWindow() {
+  if (!CreateGLWindow(kTitle, 0, 0, 1280, 720)) {
+    ShowMessageBox("Windows Desktop Guided Tour", "Call to CreateWindow failed!", MessageBoxButtons::Ok);
+    Window::Get()->running = false;
+    return false;
+  }
+  SetUpWindowFields();
   return true;
+}
+
+// Graphics without a context: the shader importers and the debug-line set-up, no GL objects.
+void StartGraphicsWithoutContext() {
+  Graphics::Get()->RegisterShaderImporters();
+  InitDebugLines();
 }
 
 void FillImGuiKeyMap() {
@@ -178,7 +192,7 @@ void LimitFrameRate() {
 
 FocusRules focusRules;
 
-void UpdateFocus() {
+void UpdateFocus(const std::function<bool()>& hasFocus) {
   FocusHooks hooks;
   hooks.pauseVoices = PauseVoices;
   hooks.resumeVoices = ResumeVoices;
@@ -186,7 +200,7 @@ void UpdateFocus() {
   hooks.gamePaused = EditorPaused;
   hooks.spaceActive = SpaceActive;
   hooks.setSpaceActive = SetSpaceActive;
-  focusRules.Update(WindowHasFocus(), CurrentLevelName(), hooks);
+  focusRules.Update(hasFocus ? hasFocus() : WindowHasFocus(), CurrentLevelName(), hooks);
 }
 
 void ResetFrameCounters() {
@@ -209,11 +223,11 @@ void SetTitle() {
 }
 
 // One frame; false when the loop ends.
-bool RunFrame(IGameState* state) {
+bool RunFrame(IGameState* state, const std::function<bool()>& hasFocus) {
   if (!Window::Get()->running) return false;
   SetTitle();
   if (AltF4Pressed()) return false;
-  UpdateFocus();
+  UpdateFocus(hasFocus);
   UpdateAudio();
   FRC::Get()->frameStart = FRC::Get()->Now();
   PumpEvents();
@@ -261,12 +275,10 @@ void Shutdown(IGameState* state) {
 
 MainEngine* MainEngine::Get() { return RegistrySingleton<MainEngine>(); }
 
-bool MainEngine::Initialize() {
-  CreateImGuiContext();
-  if (!CreateMainWindow()) return false;
-  if (!Input::Get()->Initialize()) return false;
-  if (!FRC::Get()->Initialize()) return false;
-  if (!StartGraphics()) return false;
+namespace {
+
+// What follows the window and the graphics in both start-ups.
+bool StartAfterGraphics() {
   StartGUI();
   FillImGuiKeyMap();
   CreateGUIDeviceObjects();
@@ -279,12 +291,48 @@ bool MainEngine::Initialize() {
   return true;
 }
 
+}  // namespace
+
+bool MainEngine::Initialize() {
+  CreateImGuiContext();
+  if (!CreateMainWindow()) return false;
+  if (!Input::Get()->Initialize()) return false;
+  if (!FRC::Get()->Initialize()) return false;
+  if (!StartGraphics()) return false;
+  return StartAfterGraphics();
+}
+
+bool MainEngine::InitializeWithoutWindow() {
+  CreateImGuiContext();
+  SetUpWindowFields();
+  if (!Input::Get()->Initialize()) return false;
+  if (!FRC::Get()->Initialize()) return false;
+  StartGraphicsWithoutContext();
+  return StartAfterGraphics();
+}
+
 void MainEngine::Run(IGameState* state, bool startPlaying) {
   if (!state) return;
+  Begin(state, startPlaying);
+  while (Frame()) {
+  }
+  End();
+}
+
+void MainEngine::Begin(IGameState* state, bool startPlaying) {
+  ZEK_ASSERT(!running, "ZEK::MainEngine: Begin while a state is running!");
+  if (!state || running) return;
+  running = state;
   focusRules = FocusRules();
   StartRun(state, startPlaying);
-  while (RunFrame(state)) {
-  }
+}
+
+bool MainEngine::Frame() { return running && RunFrame(running, hasFocus); }
+
+void MainEngine::End() {
+  if (!running) return;
+  IGameState* state = running;
+  running = nullptr;
   Shutdown(state);
 }
 

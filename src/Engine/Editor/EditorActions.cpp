@@ -1,6 +1,7 @@
 // The menu bar's and the space list's actions, and the hierarchy drop.
 #include "Engine/Editor/EditorActions.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "Engine/Archetypes/ArchetypeManager.h"
@@ -198,12 +199,15 @@ GameObject* InstantiateArchetype(GameEditor& editor, const std::string& name) {
   if (!object) return nullptr;
   SetSpaceOfTree(object, editor.currentSpace);
   TransformComp* transform = object->GetComponent<TransformComp>();
+  Vector2 placedAt{std::nanf(""), std::nanf("")};  // a copy that was not moved matches no place
   if (transform && editor.editorTransform) {
     const Vector3& at = editor.editorTransform->local.translation;
     transform->local.position = {at.x, at.y};
     transform->local.translation.x = at.x;
     transform->local.translation.y = at.y;
+    placedAt = {at.x, at.y};
   }
+  editor.archetypeCopies.Made(object, name, editor.currentSpace ? editor.currentSpace->name : "", placedAt);
   editor.AppendTreeToObjectList(object);
   object->Start();
   editor.ui.archetypeListOpen = false;
@@ -214,7 +218,10 @@ bool SaveSelectionAsArchetype(GameEditor& editor) {
   GameObject* selection = editor.selection;
   if (!selection) return false;
   const std::string name = selection->name;
-  const bool saved = ArchetypeManager::Get()->SaveArchetype(name, selection);
+  const bool saved = editor.editModeFlags.WhileWritten([&] {
+    return ArchetypeManager::Get()->SaveArchetype(
+        name, selection, [&](json& out) { editor.archetypeCopies.RestoreFile(selection, name, out); });
+  });
   editor.ui.consoleMessages.push_back(
       saved ? "Archetype " + name + " saved"
             : "Archetype Error: " + name + " was not saved (names may not be empty or hold '/', '\\' or \"..\")");

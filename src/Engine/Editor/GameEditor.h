@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Editor/ArchetypeCopies.h"
+#include "Engine/Editor/EditModeFlags.h"
 #include "Engine/Editor/EditorUI.h"
 #include "Engine/IBase.h"
 #include "Engine/Levels/LevelFlow.h"
@@ -133,6 +135,10 @@ class GameEditor : public IBase {
   bool pointerOverWindow = false;
   bool playing = false;
   EditorUI ui;
+  // The enabled flags edit mode switched off, written back as read by every save.
+  EditModeFlags editModeFlags;
+  // The archetype list's copies, whose placement "Save archetype" does not write.
+  ArchetypeCopies archetypeCopies;
   std::vector<std::string> levelList;
 
   // objectList = the tree of space, breadth first (empty for null).

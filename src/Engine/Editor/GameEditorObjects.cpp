@@ -74,6 +74,9 @@ void GameEditor::RebuildObjectList() {
     for (GameObject* object : objectList)
       if (object->space == space) space->RegisterObject(object);
   Levels::FindFirstCamera(*this);
+  // Every flag is noted before any goes off: switching a parent off switches its children too.
+  if (!playing)
+    for (GameObject* object : objectList) editModeFlags.Remember(object);
   for (GameObject* object : objectList) object->SetEnabled(playing);
   for (Space* space : scene->GetSpaces()) space->Start();
 }

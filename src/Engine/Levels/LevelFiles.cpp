@@ -122,7 +122,7 @@ bool SaveLevel(GameEditor& editor, const std::string& listEntry) {
   if (!editor.unreadableLevel.empty() && editor.unreadableLevel == editor.levelPath) {
     LogLine("Level %s could not be read when it was loaded; it is not overwritten", editor.levelPath.c_str());
   } else {
-    written = Scene::Get()->WriteLevelFile(editor.levelPath);
+    written = editor.editModeFlags.WhileWritten([&] { return Scene::Get()->WriteLevelFile(editor.levelPath); });
   }
   for (const std::string& entry : editor.levelList) {
     if (entry == listEntry) {

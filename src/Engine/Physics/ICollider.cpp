@@ -40,7 +40,8 @@ ICollider::~ICollider() {
 }
 
 void ICollider::ToJson(json& out) const {
-  const TransformRecord& l = box.local;
+  // A box that follows its owner is the owner's now, not the level's: the file keeps what it held.
+  const TransformRecord& l = ownerTransform ? fileBox : box.local;
   out["Name"] = "Collider";
   out["Collision ID"] = collisionId;
   out["Position x"] = l.position.x;
@@ -77,6 +78,7 @@ void ICollider::FromJson(const json& in) {
   shape = ReadInt(in, "Collisison shape", shape);
   isStatic = ReadFlag(in, "Is Static", isStatic);
   isGhost = ReadFlag(in, "Is Ghost", isGhost);
+  fileBox = box.local;
 }
 
 // The box has no parent, so its setters leave exactly these values in its world record.

@@ -56,6 +56,11 @@ class ICollider : public IComp {
   bool isGhost = false;
   bool isStatic = false;
 
+  // The box as the file gave it (defaults when never read): what ToJson writes while the box
+  // follows an owner transform, since the start replaces that box and never reads it again.
+  // A collider that follows no transform keeps and writes its own box.
+  TransformRecord fileBox;
+
   // Row of this collider's group in the collision system's policy matrix; set by each pass.
   int policyRow = 0;
   // Half the box diagonal at the last refresh within a pass: no shape reaches further from the centre.

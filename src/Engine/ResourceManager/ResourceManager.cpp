@@ -69,11 +69,12 @@ IResource* ResourceManager::Reload(const char* path) {
 void ResourceManager::Unload(const char* path) {
   if (!path) return;
   auto name = std::find(loadedNames.begin(), loadedNames.end(), path);
-  if (name != loadedNames.end()) loadedNames.erase(name);
+  const bool loaded = name != loadedNames.end();
+  if (loaded) loadedNames.erase(name);
   auto found = resources.find(path);
   if (found == resources.end()) return;
   // Renderables, emitters and the debug-line program may still hold the wrapper.
-  if (found->second) retired.push_back(found->second);
+  if (found->second) (loaded ? retiredLoaded : retired).push_back(found->second);
   resources.erase(found);
 }
 
@@ -114,12 +115,16 @@ bool ResourceManager::LoadLevelResources(const std::string& levelName) {
   unreadableLists.erase(path);
   IBase::FromJson(in);
   for (auto& [name, used] : usedFlags) used = false;
+  std::vector<std::string> listed;
   if (const json* list = FindKey(in, "LoadedNames"); list && list->is_array()) {
     for (const json& entry : *list) {
       const json* entryPath = FindKey(entry, "Path");
-      if (entryPath && entryPath->is_string()) Load(entryPath->get_ref<const std::string&>().c_str(), false);
+      if (!entryPath || !entryPath->is_string()) continue;
+      listed.push_back(entryPath->get<std::string>());
+      Load(listed.back().c_str(), false);
     }
   }
+  const std::size_t retiredBefore = retiredLoaded.size();
   for (auto it = usedFlags.begin(); it != usedFlags.end();) {
     if (it->second) {
       ++it;
@@ -128,14 +133,39 @@ bool ResourceManager::LoadLevelResources(const std::string& levelName) {
     Unload(it->first.c_str());
     it = usedFlags.erase(it);
   }
+  // Every caller reads a list into an emptied scene: what the level before used goes now, or
+  // each change would keep the last level's pictures and sounds for the rest of the run. A
+  // wrapper someone kept stays valid and reads as empty.
+  for (std::size_t i = retiredBefore; i < retiredLoaded.size(); ++i) retiredLoaded[i]->Release();
+  TakeListOrder(listed);
   return true;
 }
 
+// What was loaded before the list keeps no place of its own: the names follow the list, so a
+// level whose list is read and written again without a change writes the same file.
+void ResourceManager::TakeListOrder(const std::vector<std::string>& listed) {
+  std::vector<std::string> ordered;
+  auto holds = [](const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  for (const std::string& name : listed)
+    if (holds(loadedNames, name) && !holds(ordered, name)) ordered.push_back(name);
+  for (const std::string& name : loadedNames)
+    if (!holds(ordered, name)) ordered.push_back(name);
+  loadedNames = std::move(ordered);
+}
+
 void ResourceManager::Shutdown() {
+  // Nothing reads a held object once its wrapper is gone, so the loaded ones go with them.
+  for (const std::string& name : loadedNames)
+    if (IResource* resource = Find(name)) resource->Release();
+  for (IResource* resource : retiredLoaded) resource->Release();
   for (auto& [path, resource] : resources) delete resource;
   for (IResource* resource : retired) delete resource;
+  for (IResource* resource : retiredLoaded) delete resource;
   resources.clear();
   retired.clear();
+  retiredLoaded.clear();
   loadedNames.clear();
   usedFlags.clear();
 }

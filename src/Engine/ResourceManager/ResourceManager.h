@@ -45,20 +45,28 @@ class ResourceManager : public IBase {
 
   void SaveLevelResources(const std::string& levelName);
   // False (one console line, nothing loaded or unloaded) when the list is missing or malformed.
+  // Read into an emptied scene (every caller empties it first): the objects of the paths the
+  // list drops are freed, their wrappers kept, empty.
   bool LoadLevelResources(const std::string& levelName);
   static std::string LevelListPath(const std::string& levelName);
 
-  // Deletes every stored and retired wrapper (not the held objects) and empties the lists.
+  // Deletes every stored and retired wrapper and empties the lists. The objects loaded from
+  // files go with their wrappers; an object someone else put into a wrapper (a render
+  // target's texture) stays theirs to free.
   void Shutdown();
 
  private:
   IResource* Import(const char* path);
+  // Puts the loaded names in the order of a level's list (names it does not hold follow).
+  void TakeListOrder(const std::vector<std::string>& listed);
 
   std::map<std::string, IResourceImporter*> importers;
   std::map<std::string, IResource*> resources;
   std::vector<std::string> loadedNames;
   std::map<std::string, bool> usedFlags;
   std::vector<IResource*> retired;
+  // The retired wrappers that held what was loaded from a file (Shutdown releases them).
+  std::vector<IResource*> retiredLoaded;
   std::vector<IResourceImporter*> defaultImporters;
   std::set<std::string> unreadableLists;
 };

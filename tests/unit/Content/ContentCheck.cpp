@@ -49,8 +49,11 @@ void CollectArchetypes(const json& node, std::set<std::string>& out) {
   if (node.is_object()) {
     const std::string name = ZEK::ReadString(node, "Original Archetype");
     if (!name.empty()) out.insert(name);
-    const auto made = ArchetypesMadeByComponent().find(ZEK::ReadString(node, "_type"));
+    const std::string type = ZEK::ReadString(node, "_type");
+    const auto made = ArchetypesMadeByComponent().find(type);
     if (made != ArchetypesMadeByComponent().end()) out.insert(made->second.begin(), made->second.end());
+    // A room makes its minimap tile, named for its doors, and the visited mark.
+    if (type == "DefaultRooms") out.insert({"Mini" + ZEK::ReadString(node, "Room Name"), "X"});
   }
   if (node.is_structured())
     for (const json& child : node) CollectArchetypes(child, out);

@@ -105,8 +105,12 @@ class LevelList : public Levels {
 TEST_F(LevelList, ReadAndWrittenBackUnchanged) {
   ASSERT_FALSE(original.empty());
   editor->Reset();
-  EXPECT_EQ(editor->levelList, (std::vector<std::string>{"data/Levels/Intro.json", "data/Levels/MainMenu.json",
-                                                         "data/Levels/Showcase.json"}));
+  // Every shipped level, in the list's own (sorted) order.
+  std::vector<std::string> shipped;
+  for (const char* name : {"Boss", "DeathMenu", "FirstForge", "FirstRoom", "Forge", "Gen2", "Gen3", "Intro", "MainMenu",
+                           "Showcase", "WinMenu"})
+    shipped.push_back(std::string("data/Levels/") + name + ".json");
+  EXPECT_EQ(editor->levelList, shipped);
   editor->Free();
   EXPECT_EQ(ReadText(ZEK::GameEditor::kLevelListPath), original);
 }

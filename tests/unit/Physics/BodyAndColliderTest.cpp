@@ -131,6 +131,18 @@ TEST_F(PhysicsWorld, StartTakesTheOwnersBoxAndUpdateMirrorsScale) {
   EXPECT_FLOAT_EQ(c->box.world.position.x, 6.0f);
   c->Update();
   EXPECT_FLOAT_EQ(c->box.world.scale.x, 2.5f);
+  // The editor saves the level as it read it: the owner's box is not the file's.
+  json saved;
+  c->ToJson(saved);
+  EXPECT_EQ(saved["Scale x"], 3.0);
+  EXPECT_EQ(saved["Position x"], j["Position x"]);
+  // Without an owner transform the box is the collider's own, moved or not.
+  ICollider loose;
+  loose.FromJson(j);
+  loose.box.SetPosition(Vector3{9, 8, 0});
+  loose.Start();
+  loose.ToJson(saved);
+  EXPECT_EQ(saved["Position x"], 9.0);
 }
 
 TEST_F(PhysicsWorld, ColliderJsonRoundTrip) {

@@ -139,6 +139,24 @@ TEST_F(ResourceManagerTest, UnloadedWrapperStaysUsableByItsHolders) {
   held->Release();
 }
 
+// The program's exit freed the wrappers and left every loaded picture, shader and sound behind.
+TEST_F(ResourceManagerTest, ShutdownFreesWhatWasLoadedAndLeavesWhatOthersPutIn) {
+  const int aliveBefore = FakeAsset::alive;
+  rm->Load(".\\data\\Images\\Kept.fake", false);
+  rm->Load(".\\data\\Images\\Dropped.fake", false);
+  rm->Unload(".\\data\\Images\\Dropped.fake");
+  // A render target fills a wrapper of its own name and frees its texture itself.
+  auto* target = rm->GetResource<FakeAsset>("Target");
+  auto* theirs = new FakeAsset(0);
+  target->Assign(theirs, false);
+  ASSERT_EQ(FakeAsset::alive, aliveBefore + 3);
+
+  rm->Shutdown();
+  EXPECT_EQ(FakeAsset::alive, aliveBefore + 1);
+  EXPECT_FALSE(rm->HasResources());
+  delete theirs;
+}
+
 TEST_F(ResourceManagerTest, AssigningNullShowsTheProblemBox) {
   TResource<FakeAsset> wrapper;
   wrapper.Assign(nullptr, false);
@@ -169,6 +187,43 @@ TEST_F(ResourceManagerTest, LevelListLoadsListedPathsOnceAndUnloadsDroppedOnes) 
   EXPECT_EQ(written["LoadedNames"], ZEK::json::parse(R"([{"Path": ".\\data\\B.fake"}])"));
   EXPECT_EQ(written["uid"], 4294967295u);
   static_cast<TResource<FakeAsset>*>(rm->Find(".\\data\\B.fake"))->Release();
+}
+
+// The editor's start loads the default picture before any level: the list is written in its own order.
+TEST_F(ResourceManagerTest, AListReadAndWrittenAgainKeepsItsOrderWhateverWasLoadedBefore) {
+  WriteList("UnitA", R"({"name": "", "enabled": true, "LoadedNames": [
+      {"Path": ".\\data\\A.fake"}, {"Path": ".\\data\\B.fake"}, {"Path": ".\\data\\C.fake"}]})");
+  const std::string committed = [] {
+    std::string text;
+    ZEK::ReadTextFile(ResourceManager::LevelListPath("UnitA"), text);
+    return text;
+  }();
+  rm->Load(".\\data\\C.fake", true);
+  rm->Load(".\\data\\B.fake", true);
+  ASSERT_TRUE(rm->LoadLevelResources("UnitA"));
+  EXPECT_EQ(rm->GetLoadedNames(), (std::vector<std::string>{".\\data\\A.fake", ".\\data\\B.fake", ".\\data\\C.fake"}));
+  rm->Load(".\\data\\Later.fake", true);  // loaded during the level: it follows the list
+  rm->Unload(".\\data\\Later.fake");
+  rm->SaveLevelResources("UnitA");
+  std::string written;
+  ZEK::ReadTextFile(ResourceManager::LevelListPath("UnitA"), written);
+  ZEK::json reread;
+  ASSERT_TRUE(ZEK::ParseJson(written, reread, "UnitA"));
+  EXPECT_EQ(reread["LoadedNames"], ZEK::json::parse(committed)["LoadedNames"]);
+}
+
+// Fifty level changes between two levels grew the process by a picture each time.
+TEST_F(ResourceManagerTest, AListThatDropsAPathFreesItsObjectAndKeepsTheWrapperEmpty) {
+  WriteList("UnitA", R"({"name": "", "enabled": true, "LoadedNames": [{"Path": ".\\data\\A.fake"}]})");
+  WriteList("UnitB", R"({"name": "", "enabled": true, "LoadedNames": [{"Path": ".\\data\\B.fake"}]})");
+  const int aliveBefore = FakeAsset::alive;
+  for (int change = 0; change < 10; ++change) ASSERT_TRUE(rm->LoadLevelResources(change % 2 ? "UnitB" : "UnitA"));
+  EXPECT_EQ(FakeAsset::alive, aliveBefore + 1) << "only the current level's object is alive";
+  auto* kept = static_cast<TResource<FakeAsset>*>(rm->Find(".\\data\\B.fake"));
+  ASSERT_NE(kept, nullptr);
+  ASSERT_TRUE(rm->LoadLevelResources("UnitA"));
+  EXPECT_TRUE(kept->IsEmpty()) << "a holder of the dropped wrapper reads it as empty";
+  EXPECT_EQ(kept->Get(), nullptr);
 }
 
 TEST_F(ResourceManagerTest, ListWithoutResourcesHoldsOnlyTheBaseKeys) {
