@@ -237,6 +237,24 @@ TEST_F(GraphicsBatch, StateChangesEndRuns) {
   EXPECT_EQ(ExpectSamePixels(10), 6u);
 }
 
+TEST_F(GraphicsBatch, DepthTestIsLeftOutOnlyWhereItCannotChangeAPixel) {
+  ZEK::Space* main = ZEK::Scene::Get()->spaces.front();
+  const float white[4] = {1, 1, 1, 1}, half[4] = {1, 0.5f, 0.5f, 0.5f};
+  // Crates at z 2 that must write their depth: the spark behind them comes later.
+  Sprite(main, {-300, 0, 2}, {200, 200}, kCrate, white);
+  Sprite(main, {-150, 50, 2}, {200, 200}, kCrate, white);
+  // The spark at z 1 must be tested: the crates drawn before it lie in front.
+  Sprite(main, {-100, 0, 1}, {300, 300}, kSpark, white);
+  // Stones at z 3 over everything before them, then grass at z 4 over them: neither needs the test.
+  Sprite(main, {50, 0, 3}, {250, 250}, kTiles[0], half);
+  Sprite(main, {150, 80, 3}, {250, 250}, kTiles[0], white);
+  Sprite(main, {200, 0, 4}, {250, 250}, kTiles[1], half);
+  AddCamera(main, "camera1");
+  EXPECT_EQ(ExpectSamePixels(6), 4u);
+  EXPECT_EQ(ZEK::GetDrawStats().quadsWithoutDepthTest, 3u);
+  EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST), GL_TRUE);
+}
+
 // ---------------------------------------------------------------------------
 // Light map, minimap, render targets and text
 // ---------------------------------------------------------------------------
@@ -413,8 +431,10 @@ TEST_F(GraphicsBatchTiles, EditedMapWithGridAndBrushPreviewMatches) {
   map->ShowGrid = true;
   ZEK::Input::Get()->cursorX = 100;  // world (300, 150): row 24, column 29
   ZEK::Input::Get()->cursorY = 50;
+  // As the editor's frame draws them: the lines over a cleared depth.
   const auto frame = [&] {
     DrawSpaces();
+    glClear(GL_DEPTH_BUFFER_BIT);
     ZEK::FlushDebugLines(camera);
   };
   // Every painted cell, the preview and the grid lines one by one; batched, the cells in view

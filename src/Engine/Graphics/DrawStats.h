@@ -8,8 +8,10 @@ namespace ZEK {
 
 struct DrawStats {
   std::uint64_t drawCalls = 0;
-  // Quads drawn by the batched draws among them.
+  // Quads drawn by the batched draws among them, and of those the ones drawn without the
+  // depth test because it could not change a pixel.
   std::uint64_t batchedQuads = 0;
+  std::uint64_t quadsWithoutDepthTest = 0;
 };
 
 DrawStats& GetDrawStats();

@@ -190,6 +190,10 @@ void QuadBatch::Begin(const Matrix4& pass, const std::vector<Renderable*>& list,
   const Matrix4& p = viewProj;
   depthRule =
       p(2, 0) == 0 && p(2, 1) == 0 && p(2, 2) <= 0 && p(3, 0) == 0 && p(3, 1) == 0 && p(3, 2) == 0 && p(3, 3) == 1;
+  GLint depthFunc = GL_LESS;
+  glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+  lessEqualDepth = depthRule && glIsEnabled(GL_DEPTH_TEST) == GL_TRUE && depthFunc == GL_LEQUAL;
+  drawnDepth = -INFINITY;
   drawables = &list;
   listed = std::move(stillListed);
   current = 0;
@@ -252,6 +256,12 @@ bool ProjectiveInView(const Matrix4& viewProj, const float* m) {
   return true;
 }
 
+// Depth then comes from z alone under a view that keeps it so (QuadBatch's depthRule).
+bool LiesFlat(const Quad& quad) {
+  const float* m = quad.model;
+  return m[2] == 0 && m[6] == 0 && m[3] == 0 && m[7] == 0 && m[15] == 1;
+}
+
 }  // namespace
 
 bool QuadInView(const Matrix4& viewProj, const Quad& quad) {
@@ -305,7 +315,23 @@ void QuadBatch::Add(const QuadState& state, const Quad& quad) {
     runState = state;
     runOpen = true;
   }
+  const bool flat = LiesFlat(quad);
+  if (run.empty()) {
+    runFlatAtOneDepth = flat;
+    runDepth = quad.Z();
+    runHighest = -INFINITY;
+  }
+  runFlatAtOneDepth = runFlatAtOneDepth && flat && quad.Z() == runDepth;
+  runHighest = std::max(runHighest, flat ? quad.Z() : INFINITY);
   run.push_back(quad);
+}
+
+bool QuadBatch::RunNeedsNoDepth() {
+  // The cheap tests first: the look-ahead visits every later entry once a pass.
+  if (!lessEqualDepth || !runFlatAtOneDepth || runDepth < drawnDepth || runDepth > LaterDepth()) return false;
+  // The quads the current entry has still to give come after the run too.
+  const Renderable* drawable = drawables && current < drawables->size() ? (*drawables)[current] : nullptr;
+  return drawable && runDepth <= drawable->DrawDepth(*this);
 }
 
 float QuadBatch::LaterDepth() {
@@ -368,6 +394,8 @@ void QuadBatch::Flush() {
     applied = runState.blend;
   }
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  const bool noDepth = RunNeedsNoDepth();
+  if (noDepth) glDisable(GL_DEPTH_TEST);
   glActiveTexture(GL_TEXTURE0 + kQuadUnit);
   glBindTexture(GL_TEXTURE_BUFFER, quadTexture);
   glActiveTexture(GL_TEXTURE0);
@@ -379,8 +407,13 @@ void QuadBatch::Flush() {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
   }
+  if (noDepth) {
+    glEnable(GL_DEPTH_TEST);
+    stats.quadsWithoutDepthTest += run.size();
+  }
   CheckGLError(__FILE__, __LINE__);
   stats.batchedQuads += run.size();
+  drawnDepth = std::max(drawnDepth, runHighest);
   run.clear();
   touched = true;
 }
@@ -407,6 +440,7 @@ void QuadBatch::DrawAlone(Renderable& drawable, Camera* camera) {
   Flush();
   PutBackState();
   drawable.Render(camera);
+  drawnDepth = INFINITY;
   currentProgram = -1;
   // A drawable of its own may leave other blending for those after it.
   inherited = applied = BlendState::Current();

@@ -13,9 +13,13 @@
 // those whose colour the blending discards (alpha 0 under normal blending) when no
 // later drawing of the pass lies behind them, so the depth they would write cannot
 // hide anything. The depth a pass leaves is not part of its result: every camera
-// clears it, and the frame clears it before its overlays.
+// clears it, and the frame clears it before its overlays. So a run drawn under
+// GL_LEQUAL whose quads all lie flat at one z, at or in front of everything drawn
+// before it in the pass and at or behind everything after it, is drawn without the
+// depth test: the test would pass everywhere and what it wrote would hide nothing.
 // Owned by Graphics. Init builds the GL objects and programs; when it fails (its
 // shader's box tells why) Graphics drops the batch and draws one by one.
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -134,6 +138,8 @@ class QuadBatch {
   void PutBackState();
   // The lowest world z the entries after the current one draw at; found when first asked.
   float LaterDepth();
+  // Whether the open run may be drawn without the depth test (see the top of this file).
+  bool RunNeedsNoDepth();
 
   // An empty vertex array (the corners come from the vertex number), the quads' buffer
   // seen as a texture, and the indices of two triangles a quad for indexCapacity quads.
@@ -154,6 +160,10 @@ class QuadBatch {
   bool viewProjSent[2] = {false, false};
   bool touched = false;  // GL state differs from what the one-by-one path leaves
   bool depthRule = false;
+  // The depth test is on with GL_LEQUAL, so a run may leave it out; the highest world z
+  // drawn so far in the pass (infinity once something of unknown depth was drawn).
+  bool lessEqualDepth = false;
+  float drawnDepth = -INFINITY;
   const std::vector<Renderable*>* drawables = nullptr;
   ListedTest listed;
   std::size_t current = 0;
@@ -163,6 +173,9 @@ class QuadBatch {
   bool runOpen = false;
   QuadState runState;
   std::vector<Quad> run;
+  // Its quads lie flat (depth from z alone) all at runDepth; its highest z (infinity when not flat).
+  bool runFlatAtOneDepth = false;
+  float runDepth = 0, runHighest = -INFINITY;
 };
 
 }  // namespace ZEK

@@ -72,8 +72,8 @@ void Move(Particle& p, double dt) {
 }
 
 // T(owner) * Rz(owner) * T(particle) * Rz(particle) * S(size, size, 100), multiplied out.
-Matrix4 ParticleMatrix(const float owner[4], const Particle& p, float size) {
-  const float co = std::cos(owner[3]), so = std::sin(owner[3]);
+Matrix4 ParticleMatrix(const float owner[6], const Particle& p, float size) {
+  const float co = owner[4], so = owner[5];
   const float angle = owner[3] + p.rotation;
   const float c = std::cos(angle), s = std::sin(angle);
   Matrix4 m;
@@ -244,7 +244,7 @@ void ParticleSystem::ParticleLook(const Particle& p, float color[4], float& size
   size = p.sizeEnd + (p.sizeBegin - p.sizeEnd) * t;
 }
 
-void ParticleSystem::DrawParticle(const Particle& particle, const float ownerPlace[4], ShaderProgram* program) {
+void ParticleSystem::DrawParticle(const Particle& particle, const float ownerPlace[6], ShaderProgram* program) {
   float color[4];
   float size = 0.0f;
   ParticleLook(particle, color, size);
@@ -273,18 +273,20 @@ ShaderProgram* ParticleSystem::DrawingProgram() {
   return program && model && model->Get() ? program : nullptr;
 }
 
-void ParticleSystem::OwnerPlace(float place[4]) const {
+void ParticleSystem::OwnerPlace(float place[6]) const {
   const TransformRecord& world = transform->world;
   place[0] = world.position.x;
   place[1] = world.position.y;
   place[2] = world.translation.z;
   place[3] = world.rotation;
+  place[4] = std::cos(world.rotation);
+  place[5] = std::sin(world.rotation);
 }
 
 void ParticleSystem::Render(Camera* camera) {
   ShaderProgram* program = camera ? DrawingProgram() : nullptr;
   if (!program) return;
-  float ownerPlace[4];
+  float ownerPlace[6];
   OwnerPlace(ownerPlace);
   glUseProgram(program->program);
   const Matrix4 viewProj = camera->GetViewProj();
@@ -325,7 +327,7 @@ void ParticleSystem::Submit(QuadBatch& batch, Camera* camera) {
   }
   const BlendState normal = BlendState::Normal(batch.InheritedBlend());
   const BlendState additive = BlendState::Additive(batch.InheritedBlend());
-  float ownerPlace[4];
+  float ownerPlace[6];
   OwnerPlace(ownerPlace);
   for (const Particle& particle : pool) {
     if (!particle.active) continue;

@@ -81,11 +81,12 @@ class ParticleSystem : public Renderable {
   TransformComp* transform = nullptr;
 
  private:
-  void DrawParticle(const Particle& particle, const float owner[4], ShaderProgram* program);
+  void DrawParticle(const Particle& particle, const float owner[6], ShaderProgram* program);
   // The program and model Render draws with (taking the model again); false when it draws nothing.
   ShaderProgram* DrawingProgram();
-  // The owner's world x, y, z and rotation, which every particle's matrix starts from.
-  void OwnerPlace(float place[4]) const;
+  // The owner's world x, y, z and rotation, with the rotation's cosine and sine, which every
+  // particle's matrix starts from.
+  void OwnerPlace(float place[6]) const;
   void InspectTexture();
 };
 

@@ -165,7 +165,7 @@ void Renderable::Submit(QuadBatch& batch, Camera* camera) {
 }
 
 float Renderable::DrawDepth(const QuadBatch& batch) const {
-  const TransformComp* transform = owner ? owner->GetComponent<TransformComp>() : nullptr;
+  const TransformComp* transform = owner ? TransformOf(*owner) : nullptr;
   QuadShading shading = QuadShading::Flat;
   ShaderProgram* program = shaderProgram ? shaderProgram->Peek() : nullptr;
   if (!IsPlainSprite() || !transform || !batch.ShadingFor(program, shading)) return -INFINITY;
