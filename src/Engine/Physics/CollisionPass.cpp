@@ -70,7 +70,7 @@ void InsertSorted(std::vector<int>& list, int id, std::uint64_t& edits) {
 }
 
 void Heat(PassSide& side, int i, const ICollider* c) {
-  side.hot[i] = {c->box.world.position.x, c->box.world.position.y, c->boundRadius, c->policyRow};
+  side.hot[i] = {{c->box.world, c->shape}, c->boundRadius, c->policyRow};
 }
 
 // Every shape lies within half its box diagonal of its centre (whatever the
@@ -78,8 +78,8 @@ void Heat(PassSide& side, int i, const ICollider* c) {
 // The margin keeps float rounding in the exact tests from ever mattering; a
 // NaN compares false and goes on to the exact test, which rejects it.
 bool FarApart(const PassHot& a, const PassHot& b) {
-  float dx = b.x - a.x;
-  float dy = b.y - a.y;
+  float dx = b.shape.box.position.x - a.shape.box.position.x;
+  float dy = b.shape.box.position.y - a.shape.box.position.y;
   float reach = (a.radius + b.radius) * 1.01f + 0.01f;
   return dx * dx + dy * dy > reach * reach;
 }
@@ -286,8 +286,15 @@ void CollisionSystem::TestPair(ICollider* a, int row, PassSide& side, int j, boo
   CollisionPolicy p = RowPolicy(hotA.policyRow, hotB.policyRow);
   if (p == kPolicyIgnore || FarApart(hotA, hotB)) return;
   ICollider* b = (*side.colliders)[j];
-  CollisionTestFn test = fast.Find(static_cast<std::uint32_t>(a->shape | b->shape));
-  if (test && test(a, b, &scratch)) HandleHit(a, b, p, firstSweep);
+  const auto key = static_cast<std::uint32_t>(hotA.shape.shape | hotB.shape.shape);
+  bool hit = false;
+  if (key < PassTests::kDirect && fast.shaped[key]) {
+    hit = fast.shaped[key](hotA.shape, hotB.shape, &scratch);
+  } else {
+    CollisionTestFn test = fast.Find(key);
+    hit = test && test(a, b, &scratch);
+  }
+  if (hit) HandleHit(a, b, p, firstSweep);
 }
 
 // A collider stands once in the lists, so the first sweep meets each pair at
@@ -313,6 +320,10 @@ void CollisionSystem::Refresh(ICollider* c) {
   RefreshBox(c);
   Heat(side, i, c);
   Fit(c, side, ReachOf(c->box.world));
+}
+
+void CollisionSystem::Reheat(ICollider* c) {
+  if (c->filing.passIndex >= 0) Heat(pass->SideOf(c), c->filing.passIndex, c);
 }
 
 // c was moved, or its owner was: it is stale while its box differs from what a
