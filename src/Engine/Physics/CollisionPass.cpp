@@ -9,10 +9,12 @@
 // would have refreshed them.
 //
 // Each collider is filed in its side's grid by a fat box, its reach widened
-// by a margin, and each row lists the partners whose fat boxes meet its own,
-// once per pass. A reach that leaves its fat box (a push, a stale box) gets a
-// new fat box, and the pairs that this makes are added to the lists before
-// the sweep goes on, so the lists always hold every pair whose reaches meet.
+// by a margin, which it keeps from pass to pass while its reach stays inside;
+// each row lists the partners whose fat boxes meet its own, once per pass. A
+// reach that leaves its fat box (a push, a stale box) gets a new fat box, and
+// the pairs that this makes are added to the lists before the sweep goes on,
+// so the lists always hold every pair whose reaches meet. The pair tests read
+// the pass's copies of the boxes (PassHot), which follow every placement.
 #include <algorithm>
 #include <bit>
 #include <cmath>
