@@ -105,6 +105,7 @@ class EngineScene {
       if (b->enabled && b->active) b->Integrate(kFrame);
   }
   void Step() { CollisionSystem::Get()->Update(); }
+  std::size_t Contacts() const { return CollisionSystem::Get()->CurrentContacts().size(); }
 
  private:
   void Add(const BodySpec& s) {
@@ -134,13 +135,18 @@ class EngineScene {
   std::vector<RigidBody*> bodies;
 };
 
-// Frames of one scene kind, built again every kFramesPerBuild frames.
+// Frames of one scene kind, built again every kFramesPerBuild frames. The
+// contacts counter is the touching pairs per frame: with the area fixed they
+// grow faster than the number of colliders.
 template <class SceneKind>
 void RunFrames(benchmark::State& state, const std::vector<BodySpec>& specs) {
   auto scene = std::make_unique<SceneKind>(specs);
   int frame = 0;
+  double contacts = 0.0;
+  bool stepped = false;
   for (auto _ : state) {
     state.PauseTiming();
+    if (stepped) contacts += static_cast<double>(scene->Contacts());  // the last frame's
     if (++frame == kFramesPerBuild) {
       frame = 0;
       scene.reset();
@@ -149,7 +155,9 @@ void RunFrames(benchmark::State& state, const std::vector<BodySpec>& specs) {
     scene->Move();
     state.ResumeTiming();
     scene->Step();
+    stepped = true;
   }
+  state.counters["contacts"] = benchmark::Counter(contacts, benchmark::Counter::kAvgIterations);
 }
 
 void BM_GeneratedLevel(benchmark::State& state) { RunFrames<EngineScene>(state, GeneratedLevel()); }
@@ -180,6 +188,11 @@ class Box2DScene {
 
   void Move() {}  // the step moves the bodies itself
   void Step() { world.Step(kFrame, 8, 3); }
+  std::size_t Contacts() {
+    std::size_t touching = 0;
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching() ? 1 : 0;
+    return touching;
+  }
 
  private:
   void Add(const BodySpec& s) {

@@ -94,7 +94,7 @@ void BroadPhaseGrid::Link(int id) {
     return;
   }
   for (int y = e.span.cy0; y <= e.span.cy1; ++y)
-    for (int x = e.span.cx0; x <= e.span.cx1; ++x) Cell(x, y).push_back({id, e.box});
+    for (int x = e.span.cx0; x <= e.span.cx1; ++x) Cell(x, y).push_back({id, e.span.cx0, e.span.cy0, e.box});
 }
 
 void BroadPhaseGrid::Unlink(int id) {
@@ -164,8 +164,8 @@ void BroadPhaseGrid::QueryCells(const GridBox& box, const CellSpan& span, int af
     for (int x = span.cx0; x <= span.cx1; ++x) {
       for (const Item& item : Cell(x, y)) {
         if (item.id <= after || !Overlap(box, item.box)) continue;
-        if (x != span.cx0 && x != CellOf(item.box.x0, originX, columns)) continue;
-        if (y != span.cy0 && y != CellOf(item.box.y0, originY, rows)) continue;
+        if (x != span.cx0 && x != item.cx0) continue;
+        if (y != span.cy0 && y != item.cy0) continue;
         out.push_back(item.id);
       }
     }
@@ -175,19 +175,13 @@ void BroadPhaseGrid::QueryCells(const GridBox& box, const CellSpan& span, int af
 // Pairs within a cell are taken in the first cell the two share, as in
 // QueryCells; unbounded and too wide entries meet every other entry by hand.
 void BroadPhaseGrid::Pairs(std::vector<std::pair<int, int>>& out) const {
-  auto lowCorner = [this](const GridBox& b) {
-    return std::pair{CellOf(b.x0, originX, columns), CellOf(b.y0, originY, rows)};
-  };
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x) {
       const std::vector<Item>& cell = Cell(x, y);
       for (std::size_t i = 0; i < cell.size(); ++i) {
         for (std::size_t k = i + 1; k < cell.size(); ++k) {
           const Item &a = cell[i], &b = cell[k];
-          if (!Overlap(a.box, b.box)) continue;
-          auto [ax, ay] = lowCorner(a.box);
-          auto [bx, by] = lowCorner(b.box);
-          if (x != std::max(ax, bx) || y != std::max(ay, by)) continue;
+          if (x != std::max(a.cx0, b.cx0) || y != std::max(a.cy0, b.cy0) || !Overlap(a.box, b.box)) continue;
           out.emplace_back(std::min(a.id, b.id), std::max(a.id, b.id));
         }
       }

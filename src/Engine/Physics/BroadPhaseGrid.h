@@ -48,9 +48,10 @@ class BroadPhaseGrid {
     Filed filed = Filed::kNo;
     bool bounded = false;
   };
-  // Cells hold their entries' boxes too, so that a query reads them in order.
+  // Cells hold their entries' boxes and first cells too, so that a query reads them in order.
   struct Item {
     int id;
+    int cx0, cy0;
     GridBox box;
   };
 

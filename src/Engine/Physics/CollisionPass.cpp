@@ -9,10 +9,12 @@
 // would have refreshed them.
 //
 // Each collider is filed in its side's grid by a fat box, its reach widened
-// by a margin, and each row lists the partners whose fat boxes meet its own,
-// once per pass. A reach that leaves its fat box (a push, a stale box) gets a
-// new fat box, and the pairs that this makes are added to the lists before
-// the sweep goes on, so the lists always hold every pair whose reaches meet.
+// by a margin, which it keeps from pass to pass while its reach stays inside;
+// each row lists the partners whose fat boxes meet its own, once per pass. A
+// reach that leaves its fat box (a push, a stale box) gets a new fat box, and
+// the pairs that this makes are added to the lists before the sweep goes on,
+// so the lists always hold every pair whose reaches meet. The pair tests read
+// the pass's copies of the boxes (PassHot), which follow every placement.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -56,6 +58,17 @@ GridBox Fatten(const GridBox& reach, float margin) {
   return {reach.x0 - m, reach.y0 - m, reach.x1 + m, reach.y1 + m};
 }
 
+// The fat box that replaces old around a reach that left it: fresh, or both
+// when that is at most twice as wide and high, so that a collider pushed to
+// and fro (held between others) soon keeps one box over where it goes.
+GridBox Widened(const GridBox& old, const GridBox& fresh) {
+  if (!BroadPhaseGrid::Bounded(old) || !BroadPhaseGrid::Bounded(fresh)) return fresh;
+  const GridBox both = Union(old, fresh);
+  const bool near =
+      both.x1 - both.x0 <= 2.0f * (fresh.x1 - fresh.x0) && both.y1 - both.y0 <= 2.0f * (fresh.y1 - fresh.y0);
+  return near ? both : fresh;
+}
+
 // An unbounded fat box is listed with every partner already; a NaN reach is never inside a bounded one.
 bool Inside(const GridBox& reach, const GridBox& fat) {
   if (!BroadPhaseGrid::Bounded(fat)) return true;
@@ -70,7 +83,7 @@ void InsertSorted(std::vector<int>& list, int id, std::uint64_t& edits) {
 }
 
 void Heat(PassSide& side, int i, const ICollider* c) {
-  side.hot[i] = {c->box.world.position.x, c->box.world.position.y, c->boundRadius, c->policyRow};
+  side.hot[i] = {{c->box.world, c->shape}, c->boundRadius, c->policyRow};
 }
 
 // Every shape lies within half its box diagonal of its centre (whatever the
@@ -78,8 +91,8 @@ void Heat(PassSide& side, int i, const ICollider* c) {
 // The margin keeps float rounding in the exact tests from ever mattering; a
 // NaN compares false and goes on to the exact test, which rejects it.
 bool FarApart(const PassHot& a, const PassHot& b) {
-  float dx = b.x - a.x;
-  float dy = b.y - a.y;
+  float dx = b.shape.box.position.x - a.shape.box.position.x;
+  float dy = b.shape.box.position.y - a.shape.box.position.y;
   float reach = (a.radius + b.radius) * 1.01f + 0.01f;
   return dx * dx + dy * dy > reach * reach;
 }
@@ -135,20 +148,17 @@ PassSide& CollisionSystem::PassState::SideOf(const ICollider* c) {
 
 namespace {
 
-// Statics keep their grid while the same ones take part: they seldom move, and
-// the cells are laid out again now and then in case they did.
-constexpr int kPassesPerStaticLayout = 64;
-
-bool SameBox(const GridBox& a, const GridBox& b) {
-  return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
-}
+// A side keeps its grid and fat boxes while the same colliders take part, and
+// files anew only the ones whose reach left its fat box; now and then the
+// cells are laid out again over where the colliders went, with fresh fat boxes.
+constexpr int kPassesPerLayout = 64;
 
 // Refreshes every collider of the side that takes part (as the first sweep
 // would before any test that moves it) and files their fat boxes: in a grid
 // built anew, or, when version says the same colliders take part as at the
-// last build, by moving the entries whose boxes changed.
+// last build, by moving the entries whose reach left their fat box.
 template <class TakesPart>
-void PrepareSide(PassSide& side, float margin, std::uint64_t version, bool mayKeep, TakesPart takesPart) {
+void PrepareSide(PassSide& side, float margin, std::uint64_t version, TakesPart takesPart) {
   const std::size_t count = side.colliders->size();
   side.margin = margin;
   side.fat.resize(count);
@@ -164,13 +174,14 @@ void PrepareSide(PassSide& side, float margin, std::uint64_t version, bool mayKe
     Heat(side, static_cast<int>(i), c);
     side.present[i] = 1;
   }
-  const bool keep = mayKeep && side.built && version == side.builtVersion && side.present == side.builtPresent &&
-                    ++side.passesSinceBuild < kPassesPerStaticLayout;
+  const bool keep = side.built && version == side.builtVersion && side.present == side.builtPresent &&
+                    ++side.passesSinceBuild < kPassesPerLayout;
   for (std::size_t i = 0; i < count; ++i) {
     if (!side.present[i]) continue;
-    GridBox fat = Fatten(ReachOf((*side.colliders)[i]->box.world), margin);
-    if (keep && !SameBox(fat, side.fat[i])) side.grid.Move(static_cast<int>(i), fat);
-    side.fat[i] = fat;
+    const GridBox reach = ReachOf((*side.colliders)[i]->box.world);
+    if (keep && Inside(reach, side.fat[i])) continue;
+    side.fat[i] = Fatten(reach, margin);
+    if (keep) side.grid.Move(static_cast<int>(i), side.fat[i]);
   }
   if (keep) return;
   side.grid.Build(side.fat, side.present);
@@ -193,8 +204,9 @@ void CollisionSystem::BeginSweeps() {
     if (rowSeen[from])
       for (int to = 0; to < groupCount; ++to)
         if (policyMatrix[static_cast<std::size_t>(from) * groupCount + to] != kPolicyIgnore) reachable[to] = 1;
-  PrepareSide(p.dynamic, kDynamicMargin, 0, false, [](const ICollider*) { return true; });
-  PrepareSide(p.statics, 0.0f, roster.LiveVersion(ColliderRoster::kStatic), true,
+  PrepareSide(p.dynamic, kDynamicMargin, roster.LiveVersion(ColliderRoster::kDynamic),
+              [](const ICollider*) { return true; });
+  PrepareSide(p.statics, 0.0f, roster.LiveVersion(ColliderRoster::kStatic),
               [&](const ICollider* c) { return reachable[c->policyRow] != 0; });
   ListPartners();
 }
@@ -286,8 +298,15 @@ void CollisionSystem::TestPair(ICollider* a, int row, PassSide& side, int j, boo
   CollisionPolicy p = RowPolicy(hotA.policyRow, hotB.policyRow);
   if (p == kPolicyIgnore || FarApart(hotA, hotB)) return;
   ICollider* b = (*side.colliders)[j];
-  CollisionTestFn test = fast.Find(static_cast<std::uint32_t>(a->shape | b->shape));
-  if (test && test(a, b, &scratch)) HandleHit(a, b, p, firstSweep);
+  const auto key = static_cast<std::uint32_t>(hotA.shape.shape | hotB.shape.shape);
+  bool hit = false;
+  if (key < PassTests::kDirect && fast.shaped[key]) {
+    hit = fast.shaped[key](hotA.shape, hotB.shape, &scratch);
+  } else {
+    CollisionTestFn test = fast.Find(key);
+    hit = test && test(a, b, &scratch);
+  }
+  if (hit) HandleHit(a, b, p, firstSweep);
 }
 
 // A collider stands once in the lists, so the first sweep meets each pair at
@@ -315,6 +334,10 @@ void CollisionSystem::Refresh(ICollider* c) {
   Fit(c, side, ReachOf(c->box.world));
 }
 
+void CollisionSystem::Reheat(ICollider* c) {
+  if (c->filing.passIndex >= 0) Heat(pass->SideOf(c), c->filing.passIndex, c);
+}
+
 // c was moved, or its owner was: it is stale while its box differs from what a
 // refresh gives. Its reach then covers both boxes, so the refresh that the
 // sweep makes later never leaves the fat box (whose new pairs would come too
@@ -339,7 +362,7 @@ void CollisionSystem::Restale(ICollider* c) {
 void CollisionSystem::Fit(ICollider* c, PassSide& side, const GridBox& reach) {
   const int i = c->filing.passIndex;
   if (Inside(reach, side.fat[i])) return;
-  const GridBox fat = Fatten(reach, side.margin);
+  const GridBox fat = Widened(side.fat[i], Fatten(reach, side.margin));
   side.fat[i] = fat;
   side.grid.Move(i, fat);
   PassState& p = *pass;

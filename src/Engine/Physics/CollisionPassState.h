@@ -10,6 +10,7 @@
 #include "Engine/Math/TransformRecord.h"
 #include "Engine/Physics/BroadPhaseGrid.h"
 #include "Engine/Physics/CollisionSystem.h"
+#include "Engine/Physics/CollisionTests.h"
 
 namespace ZEK {
 
@@ -18,10 +19,12 @@ inline bool SamePlace(const TransformRecord& a, const TransformRecord& b) {
   return a.position == b.position && a.translation == b.translation && a.scale == b.scale && a.rotation == b.rotation;
 }
 
-// Pair tests of the pass by shape key; keys beyond the array go through the map.
+// Pair tests of the pass by shape key; keys beyond the array go through the
+// map. A built-in test runs in its ShapeBox form, on the pass's copies.
 struct CollisionSystem::PassTests {
   static constexpr std::uint32_t kDirect = 8;
   CollisionTestFn direct[kDirect] = {};
+  ShapeTestFn shaped[kDirect] = {};
   const std::map<std::uint32_t, CollisionTestFn>* all = nullptr;
 
   CollisionTestFn Find(std::uint32_t key) const {
@@ -60,11 +63,11 @@ struct OwnerParts {
   bool otherColliders = false;
 };
 
-// What the sweeps read of a listed pair before they touch its colliders: a
-// copy of the box position, the bound radius and the policy row, kept in step
-// with every refresh and move.
+// What the sweeps read of a listed pair, side by side in one array instead of
+// in the colliders: a copy of the box and shape, the bound radius and the
+// policy row, kept in step with every refresh and placement of the box.
 struct PassHot {
-  float x = 0.0f, y = 0.0f;
+  ShapeBox shape;
   float radius = 0.0f;
   int policyRow = 0;
 };

@@ -143,7 +143,10 @@ void CollisionSystem::PreparePass(PassTests& fast) {
   if (matrixDirty) RebuildPolicyMatrix();
   fast.all = &tests;
   for (const auto& [key, fn] : tests)
-    if (key < PassTests::kDirect) fast.direct[key] = fn;
+    if (key < PassTests::kDirect) {
+      fast.direct[key] = fn;
+      fast.shaped[key] = ShapeFormOf(fn);
+    }
   // Groups are looked up once per pass: nothing inside the sweeps changes an id.
   roster.DropSwitchedOff([this](ICollider* c) { c->policyRow = RowOf(c); });
 }
@@ -180,8 +183,9 @@ const TypeRecord* RecordOf() {
 }
 
 // One walk over the owner's components. A type record names exactly one
-// class, so comparing records is FindComponent's comparison of type names,
-// and walking a record's parents is the is-a test of a cast.
+// class, so comparing records is FindComponent's comparison of type names (and
+// a component with that record is of that class), and walking a record's
+// parents is the is-a test of a cast.
 OwnerParts LookUpParts(const ICollider* c) {
   static const TypeRecord* const bodyType = RecordOf<RigidBody>();
   static const TypeRecord* const transformType = RecordOf<TransformComp>();
@@ -194,11 +198,11 @@ OwnerParts LookUpParts(const ICollider* c) {
     const TypeRecord* type = component->GetType();
     if (type == bodyType && !foundBody) {
       foundBody = true;
-      parts.body = dynamic_cast<RigidBody*>(component);
+      parts.body = static_cast<RigidBody*>(component);
     }
     if (type == transformType && !foundTransform) {
       foundTransform = true;
-      parts.transform = dynamic_cast<TransformComp*>(component);
+      parts.transform = static_cast<TransformComp*>(component);
     }
     if (component == c || parts.otherColliders) continue;
     for (const TypeRecord* up = type; up; up = up->parent)
@@ -255,19 +259,23 @@ void CollisionSystem::ResolvePenetration(ICollider* a, ICollider* b, const Colli
   Weights(partsA.body, partsB.body, wa, wb);
   const TransformRecord boxA = a->box.world, boxB = b->box.world;
   float dx = c.depth * c.normal.x, dy = c.depth * c.normal.y;
-  bool movedA =
-      !a->isStatic && MoveCollider(a, partsA.transform, boxA, boxA.position.x - dx * wa, boxA.position.y - dy * wa);
-  bool movedB =
-      !b->isStatic && MoveCollider(b, partsB.transform, boxB, boxB.position.x + dx * wb, boxB.position.y + dy * wb);
+  const bool placeA = !a->isStatic, placeB = !b->isStatic;
+  const bool movedA =
+      placeA && MoveCollider(a, partsA.transform, boxA, boxA.position.x - dx * wa, boxA.position.y - dy * wa);
+  const bool movedB =
+      placeB && MoveCollider(b, partsB.transform, boxB, boxB.position.x + dx * wb, boxB.position.y + dy * wb);
   // Both moves first: each may move the other's owner too.
-  if (movedA) NoteMove(a, partsA);
-  if (movedB) NoteMove(b, partsB);
+  if (placeA) NotePlacement(a, movedA, partsA);
+  if (placeB) NotePlacement(b, movedB, partsB);
 }
 
 // During a pass, a moved collider and the colliders that follow the same owner
 // transform may now differ from what a refresh gives: the pass re-reads them.
-void CollisionSystem::NoteMove(ICollider* c, const OwnerParts& parts) {
+// A box placed where it was may still differ in the sign of a zero, which the
+// pass's copy of it takes too.
+void CollisionSystem::NotePlacement(ICollider* c, bool moved, const OwnerParts& parts) {
   if (!pass->running) return;
+  if (!moved) return Reheat(c);
   Restale(c);
   if (!parts.transform || !parts.otherColliders) return;
   for (IComp* component : c->owner->components) {

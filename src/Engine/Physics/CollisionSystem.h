@@ -109,7 +109,8 @@ class CollisionSystem : public IBase {
   void HandleHit(ICollider* a, ICollider* b, CollisionPolicy p, bool firstSweep);
   void Refresh(ICollider* c);
   OwnerParts PartsOf(const ICollider* c);
-  void NoteMove(ICollider* c, const OwnerParts& parts);
+  void NotePlacement(ICollider* c, bool moved, const OwnerParts& parts);
+  void Reheat(ICollider* c);
   void Restale(ICollider* c);
   void Fit(ICollider* c, PassSide& side, const GridBox& reach);
   CollisionPolicy PairPolicy(const ICollider* a, const ICollider* b) const;

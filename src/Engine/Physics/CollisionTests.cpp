@@ -9,9 +9,6 @@
 namespace ZEK {
 namespace {
 
-// A box has no parent, so its world record equals its local one.
-const TransformRecord& Rec(const ICollider* c) { return c->box.world; }
-
 Vector2 V(float x, float y) {
   Vector2 v;
   v.x = x;
@@ -19,47 +16,75 @@ Vector2 V(float x, float y) {
   return v;
 }
 
-Vector2 Pos(const ICollider* c) { return V(Rec(c).position.x, Rec(c).position.y); }
-float Sx(const ICollider* c) { return Rec(c).scale.x; }
-float Sy(const ICollider* c) { return Rec(c).scale.y; }
-float Rot(const ICollider* c) { return Rec(c).rotation; }
+Vector2 Pos(const ShapeBox& c) { return V(c.box.position.x, c.box.position.y); }
+float Sx(const ShapeBox& c) { return c.box.scale.x; }
+float Sy(const ShapeBox& c) { return c.box.scale.y; }
+float Rot(const ShapeBox& c) { return c.box.rotation; }
 
 void NegateNormal(CollisionContact* out) {
   out->normal.x = -out->normal.x;
   out->normal.y = -out->normal.y;
 }
 
-}  // namespace
+// A box has no parent, so its world record equals its local one.
+ShapeBox ShapeOf(const ICollider* c) { return {c->box.world, c->shape}; }
 
-bool TestCircleCircle(ICollider* a, ICollider* b, CollisionContact* out) {
+bool CircleCircle(const ShapeBox& a, const ShapeBox& b, CollisionContact* out) {
   return CollideCircles(Pos(a), Pos(b), Sx(a) * 0.5f, Sx(b) * 0.5f, out);
 }
 
-bool TestAABBAABB(ICollider* a, ICollider* b, CollisionContact* out) {
+bool AABBAABB(const ShapeBox& a, const ShapeBox& b, CollisionContact* out) {
   return CollideAABBs(Pos(a), V(std::fabs(Sx(a)), std::fabs(Sy(a))), Pos(b), V(std::fabs(Sx(b)), std::fabs(Sy(b))),
                       out);
 }
 
-bool TestBoxBox(ICollider* a, ICollider* b, CollisionContact* out) {
+bool BoxBox(const ShapeBox& a, const ShapeBox& b, CollisionContact* out) {
   // != is true for a NaN, which then reaches the OBB routine and misses there.
-  if (Rot(a) != 0.0f || Rot(b) != 0.0f) return CollideOBBs(Rec(a), Rec(b), out);
-  return TestAABBAABB(a, b, out);
+  if (Rot(a) != 0.0f || Rot(b) != 0.0f) return CollideOBBs(a.box, b.box, out);
+  return AABBAABB(a, b, out);
 }
+
+bool AABBCircle(const ShapeBox& a, const ShapeBox& b, CollisionContact* out) {
+  const ShapeBox& box = a.shape == kShapeAABB ? a : b;
+  const bool circleIsA = a.shape == kShapeCircle;
+  const ShapeBox& circle = circleIsA ? a : b;
+  bool hit = CollideAABBCircle(Pos(box), Pos(circle), Sx(box), Sy(box), Sx(circle) * 0.5f, out);
+  if (hit && out && circleIsA) NegateNormal(out);
+  return hit;
+}
+
+bool OBBCircle(const ShapeBox& a, const ShapeBox& b, CollisionContact* out) {
+  const ShapeBox& box = a.shape == kShapeOBB ? a : b;
+  const bool circleIsA = a.shape == kShapeCircle;
+  const ShapeBox& circle = circleIsA ? a : b;
+  bool hit = CollideOBBCircle(box.box, Pos(circle), Sx(circle) * 0.5f, out);
+  if (hit && out && circleIsA) NegateNormal(out);
+  return hit;
+}
+
+}  // namespace
+
+bool TestCircleCircle(ICollider* a, ICollider* b, CollisionContact* out) {
+  return CircleCircle(ShapeOf(a), ShapeOf(b), out);
+}
+
+bool TestAABBAABB(ICollider* a, ICollider* b, CollisionContact* out) { return AABBAABB(ShapeOf(a), ShapeOf(b), out); }
+
+bool TestBoxBox(ICollider* a, ICollider* b, CollisionContact* out) { return BoxBox(ShapeOf(a), ShapeOf(b), out); }
 
 bool TestAABBCircle(ICollider* a, ICollider* b, CollisionContact* out) {
-  ICollider* box = a->shape == kShapeAABB ? a : b;
-  ICollider* circle = a->shape == kShapeCircle ? a : b;
-  bool hit = CollideAABBCircle(Pos(box), Pos(circle), Sx(box), Sy(box), Sx(circle) * 0.5f, out);
-  if (hit && out && circle == a) NegateNormal(out);
-  return hit;
+  return AABBCircle(ShapeOf(a), ShapeOf(b), out);
 }
 
-bool TestOBBCircle(ICollider* a, ICollider* b, CollisionContact* out) {
-  ICollider* box = a->shape == kShapeOBB ? a : b;
-  ICollider* circle = a->shape == kShapeCircle ? a : b;
-  bool hit = CollideOBBCircle(Rec(box), Pos(circle), Sx(circle) * 0.5f, out);
-  if (hit && out && circle == a) NegateNormal(out);
-  return hit;
+bool TestOBBCircle(ICollider* a, ICollider* b, CollisionContact* out) { return OBBCircle(ShapeOf(a), ShapeOf(b), out); }
+
+ShapeTestFn ShapeFormOf(CollisionTestFn test) {
+  if (test == TestCircleCircle) return CircleCircle;
+  if (test == TestAABBAABB) return AABBAABB;
+  if (test == TestBoxBox) return BoxBox;
+  if (test == TestAABBCircle) return AABBCircle;
+  if (test == TestOBBCircle) return OBBCircle;
+  return nullptr;
 }
 
 void RegisterCollisionTests(CollisionSystem& system) {

@@ -215,6 +215,16 @@ bool GenerousTest(ICollider* a, ICollider* b, CollisionContact* out) {
   return true;
 }
 
+// A built-in test registered as the game's own (under its key, but not the
+// function the pass knows): each twin logs the pairs it is asked about, in order.
+std::vector<std::pair<const ICollider*, const ICollider*>> ownTestCalls[2];
+
+template <int Twin>
+bool LoggedAABBCircle(ICollider* a, ICollider* b, CollisionContact* out) {
+  ownTestCalls[Twin].emplace_back(a, b);
+  return TestAABBCircle(a, b, out);
+}
+
 void Describe(std::ostream& out, const TransformRecord& r) {
   for (float f : {r.scale.x, r.scale.y, r.position.x, r.position.y, r.translation.x, r.translation.y, r.translation.z,
                   r.rotation})
@@ -227,10 +237,12 @@ struct SceneCase {
   float area;
   int frames;
   int flippedPercent = 0;  // colliders whose list and static flag disagree
+  bool ownTest = false;    // box against circle goes through LoggedAABBCircle
 };
 
 void PrintTo(const SceneCase& k, std::ostream* out) {
-  *out << "seed " << k.seed << ", " << k.objects << " objects in " << k.area << ", " << k.frames << " frames";
+  *out << "seed " << k.seed << ", " << k.objects << " objects in " << k.area << ", " << k.frames << " frames"
+       << (k.ownTest ? ", own box-circle test" : "");
 }
 
 // The first line where two pass reports differ, with its number.
@@ -252,6 +264,10 @@ class BroadPhaseEquivalence : public PhysicsWorld, public ::testing::WithParamIn
     twins[1].reference = &reference;
     for (std::uint32_t key : {8u, 9u, 10u, 12u}) system->tests[key] = GenerousTest;  // the odd shape 8
     reference.tests = system->tests;
+    if (GetParam().ownTest) {
+      system->tests[3] = LoggedAABBCircle<0>;
+      reference.tests[3] = LoggedAABBCircle<1>;
+    }
     log.onEvent = [this](const LoggedEvent& e) { React(e); };
   }
   void TearDown() override {
@@ -368,12 +384,15 @@ class BroadPhaseEquivalence : public PhysicsWorld, public ::testing::WithParamIn
   std::string Pass(Twin& t) {
     current = &t;
     log.events.clear();
+    auto& calls = ownTestCalls[t.reference ? 1 : 0];
+    calls.clear();
     if (t.reference)
       reference.Update();
     else
       system->Update();
     const auto& contacts = t.reference ? reference.CurrentContacts() : system->CurrentContacts();
     std::ostringstream out;
+    for (const auto& [a, b] : calls) out << "asked " << t.colliderIds.at(a) << ' ' << t.colliderIds.at(b) << '\n';
     for (const LoggedEvent& e : log.events)
       out << e.kind << ' ' << t.objectIds.at(e.object) << ' '
           << (t.colliderIds.count(e.other) ? t.colliderIds.at(e.other) : -1) << '\n';
@@ -429,7 +448,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, BroadPhaseEquivalence,
                          ::testing::Values(SceneCase{1, 70, 120.0f, 300}, SceneCase{2, 70, 120.0f, 300},
                                            SceneCase{3, 40, 60.0f, 300}, SceneCase{11, 90, 1500.0f, 300},
                                            SceneCase{12, 90, 600.0f, 300}, SceneCase{21, 80, 150.0f, 300, 40},
-                                           SceneCase{22, 80, 150.0f, 300, 40}));
+                                           SceneCase{22, 80, 150.0f, 300, 40}, SceneCase{31, 70, 120.0f, 300, 0, true},
+                                           SceneCase{32, 90, 600.0f, 300, 20, true}));
 
 }  // namespace
 }  // namespace PhysicsTest

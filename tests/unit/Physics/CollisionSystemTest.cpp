@@ -274,6 +274,28 @@ TEST_F(PhysicsWorld, TouchingShapesAreRecordedByThePass) {
   }
 }
 
+// A resolution that puts a box back where it was may still turn -0 into +0,
+// and a later pair in the same sweep must see the box as placed: here the +0
+// that the middle circle gets from the touching one decides the sign of the
+// normal towards the overlapping one.
+TEST_F(PhysicsWorld, PairsSeeTheBoxAsPlacedToTheSignOfAZero) {
+  auto circle = [this](float x, float y) {
+    GameObject* o = Make({.x = x, .y = y, .w = 2, .h = 2, .shape = kShapeCircle});
+    Collider(o)->offsetPosX = -0.0f;  // keeps a -0 centre through the box refresh
+    return o;
+  };
+  GameObject* middle = circle(-0.0f, 0.0f);
+  circle(-2.0f, 0.0f);  // touching: the middle one moves by -0 and lands on +0
+  circle(-0.0f, 1.5f);  // overlapping
+  system->iterations = 1;
+  system->Update();
+  ASSERT_EQ(system->CurrentContacts().size(), 2u);
+  const CollisionContact& last = system->CurrentContacts()[1];
+  EXPECT_EQ(last.a, Collider(middle));
+  EXPECT_TRUE(std::signbit(last.normal.x));  // (-0) - (+0), not (-0) - (-0)
+  EXPECT_FALSE(std::signbit(Collider(middle)->box.world.position.x));
+}
+
 TEST_F(PhysicsWorld, ShippedTableLoads) {
   system->LoadCollisionTable(CollisionSystem::kTablePath);
   EXPECT_EQ(system->GetPolicy("Player", "Attack"), 0);
