@@ -48,6 +48,9 @@ bool MapZoomed() {
 }  // namespace
 
 void InstallGame() {
+  // A run that starts again in this process (the soak, the tests' driver) must not inherit the
+  // last run's generator: the editor's "Load Level" and "PLAY" do not clear it as a level change does.
+  ResetGenerationState();
   GameHooks hooks;
   hooks.creators = GameCreatorTable;
   hooks.resetProgress = ResetProgression;

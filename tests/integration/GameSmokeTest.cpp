@@ -1,15 +1,16 @@
 // The real game under the X server with real input, as a player meets it:
 // the logos, a key to the main menu, a click on "PLAY", a few seconds of
 // walking and attacking with held keys, Escape for the pause menu, a click on
-// "RESUME", and Alt+F4. Whatever step the content does not reach yet (a level
-// or a button still missing) ends the run there with Alt+F4 and skips the rest,
-// naming what is missing; every run checks the exit and that data/ is as committed.
+// "RESUME", and Alt+F4. Each step is seen on the screen (the menu's colours,
+// the forge's health bar, the view moving with the player, the pause veil);
+// the run ends with exit code 0 and data/ as committed.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "GameDriver.h"
 #include "ProgramDriver.h"
@@ -27,19 +28,27 @@ int WindowRed() {
   return WindowSize(width, height) ? ScreenMeanRed(0, 0, width, height) : -1;
 }
 
+// The whole window as a thumbnail.
+std::vector<int> WindowThumbnail() {
+  int width = 0, height = 0;
+  return WindowSize(width, height) ? ScreenThumbnail(0, 0, width, height) : std::vector<int>{};
+}
+
 class GameSmoke : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(kGameProgram)) << kGameProgram << " is not built";
     before = FilesUnder("data");
   }
+  // A step that failed leaves no program behind.
+  void TearDown() override {
+    if (game > 0) KillProgram(game);
+  }
 
   void StartGame() {
     game = StartProgram(kGameProgram);
     ASSERT_GT(game, 0);
-    const bool opened = WaitForWindow(seconds(15));
-    if (!opened) KillProgram(game);
-    ASSERT_TRUE(opened) << "the game opened no window";
+    ASSERT_TRUE(WaitForWindow(seconds(15))) << "the game opened no window";
   }
 
   // Alt+F4 ends the game with code 0 and leaves every file of data/ as committed.
@@ -59,19 +68,13 @@ class GameSmoke : public testing::Test {
     EXPECT_EQ(after.size(), before.size()) << "the run left new files in data/";
   }
 
-  // Where a level's object is in the window; false (and the reason in why) when it is not there.
-  bool Locate(const std::string& level, const std::string& object, int& x, int& y, std::string& why) {
-    const std::string file = "data/Levels/" + level + ".json";
-    if (!fs::exists(file)) {
-      why = "level \"" + level + "\" (" + file + ") is not there yet";
-      return false;
-    }
+  // Where a level's object is drawn in the window.
+  testing::AssertionResult Locate(const std::string& level, const std::string& object, int& x, int& y) {
     int width = 0, height = 0;
-    if (!WindowSize(width, height) || !ObjectOnScreen(file, object, width, height, x, y)) {
-      why = "level \"" + level + "\" has no \"" + object + "\" under a camera yet";
-      return false;
-    }
-    return true;
+    if (!WindowSize(width, height)) return testing::AssertionFailure() << "no game window";
+    if (!ObjectOnScreen("data/Levels/" + level + ".json", object, width, height, x, y))
+      return testing::AssertionFailure() << "level \"" << level << "\" has no \"" << object << "\" under a camera";
+    return testing::AssertionSuccess();
   }
 
   bool Alive() { return WaitForExit(game, milliseconds(0)) < 0; }
@@ -81,7 +84,7 @@ class GameSmoke : public testing::Test {
 };
 
 TEST_F(GameSmoke, LogosPlayWalkAttackPauseResumeAndQuit) {
-  StartGame();
+  ASSERT_NO_FATAL_FAILURE(StartGame());
   // The splashes draw on black; the menu does not.
   std::this_thread::sleep_for(seconds(2));
   const int logos = WindowRed();
@@ -89,42 +92,40 @@ TEST_F(GameSmoke, LogosPlayWalkAttackPauseResumeAndQuit) {
   std::this_thread::sleep_for(seconds(2));
   EXPECT_GT(WindowRed(), logos) << "a key did not lead from the logos to the main menu";
 
-  int x = 0, y = 0;
-  std::string missing;
-  const bool canPlay = Locate("MainMenu", "PlayButton", x, y, missing) && fs::exists("data/Levels/FirstForge.json");
-  if (!canPlay) {
-    if (missing.empty()) missing = "level \"FirstForge\" is not there yet";
-    QuitAndCheck();
-    GTEST_SKIP() << "stopped after the main menu: " << missing;
-  }
+  int x = 0, y = 0, barX = 0, barY = 0;
+  ASSERT_TRUE(Locate("MainMenu", "PlayButton", x, y));
+  ASSERT_TRUE(Locate("FirstForge", "Health", barX, barY));
+  const int menuBar = ScreenRed(barX, barY);
   MoveMouseInWindow(x, y);
   ClickMouse();
-  // "PLAY" fades to black over five seconds, then the forge opens.
+  // "PLAY" fades to black over five seconds, then the forge opens and its own fade clears.
   std::this_thread::sleep_for(seconds(8));
   ASSERT_TRUE(Alive()) << "the game ended after \"PLAY\"";
-  EXPECT_GT(WindowRed(), 10) << "the forge is not drawn after \"PLAY\"";
+  const int healthBar = ScreenRed(barX, barY);
+  EXPECT_GT(healthBar, menuBar + 80) << "the forge's health bar is not drawn after \"PLAY\"";
 
+  const std::vector<int> standing = WindowThumbnail();
   HoldKeys("d", milliseconds(1500));
   PressKeys("space");
+  EXPECT_GT(ThumbnailDifference(standing, WindowThumbnail()), 6.0) << "walking right did not move the view";
   HoldKeys("a", milliseconds(1500));
   PressKeys("space");
   HoldKeys("w", milliseconds(800));
   ASSERT_TRUE(Alive()) << "the game ended while walking and attacking";
 
-  const int playing = WindowRed();
   PressKeys("Escape");
   std::this_thread::sleep_for(seconds(1));
   ASSERT_TRUE(Alive()) << "the game ended on Escape";
-  EXPECT_NE(WindowRed(), playing) << "Escape did not show the pause menu";
-  if (!Locate("FirstForge", "ResumeButton", x, y, missing)) {
-    QuitAndCheck();
-    GTEST_SKIP() << "stopped at the pause menu: " << missing;
-  }
+  EXPECT_LT(ScreenRed(barX, barY), healthBar - 40) << "Escape did not veil the game with the pause menu";
+  ASSERT_TRUE(Locate("FirstForge", "ResumeButton", x, y));
   MoveMouseInWindow(x, y);
   ClickMouse();
   std::this_thread::sleep_for(seconds(1));
   ASSERT_TRUE(Alive()) << "the game ended on \"RESUME\"";
+  EXPECT_GT(ScreenRed(barX, barY), healthBar - 20) << "\"RESUME\" did not take the pause menu away";
+  const std::vector<int> resumed = WindowThumbnail();
   HoldKeys("d", milliseconds(800));
+  EXPECT_GT(ThumbnailDifference(resumed, WindowThumbnail()), 3.0) << "the player does not walk after \"RESUME\"";
   QuitAndCheck();
 }
 

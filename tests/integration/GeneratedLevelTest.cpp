@@ -1,8 +1,9 @@
-// The level "Gen2" on a real window: generated, then the fixture's player walks
+// The level "Gen2" on a real window: generated, then the level's player walks
 // through an open door of the start room, the HUD wipe covers the screen, and
 // the player stands in the next room with the camera on it.
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -97,8 +98,12 @@ class GeneratedLevel : public GameFixture {
 bool IsWipe(const std::array<int, 3>& rgb) { return rgb[0] < 45 && rgb[1] < 35 && rgb[2] < 25 && rgb[0] > rgb[2]; }
 
 TEST_F(GeneratedLevel, WalkingThroughADoorWipesIntoTheNextRoom) {
-  PlayerController* player = MakePlayer({{0, -50, 1}});
+  // The level's own player: the doors and the wipe move the object "Player" of the first space.
+  ZEK::GameObject* own = ZEK::Scene::Get()->FirstSpace()->FindObject("Player");
+  PlayerController* player = own ? own->GetComponent<PlayerController>() : nullptr;
+  ASSERT_NE(player, nullptr) << "Gen2 has no player";
   ZEK::TransformComp* body = player->transform;
+  body->SetPosition({0, -50, 1});
   for (int frame = 0; frame < 60 * 60 && generationPending; ++frame) RunFrames();
   ASSERT_FALSE(generationPending) << "generation did not end";
 
@@ -139,8 +144,14 @@ TEST_F(GeneratedLevel, WalkingThroughADoorWipesIntoTheNextRoom) {
   EXPECT_NEAR(body->world.position.x, next->world.position.x - 2000 + 270, 40) << "not beside the next room's door";
   EXPECT_LT(std::abs(body->world.position.y - next->world.position.y), 900.0f);
   EXPECT_FALSE(IsWipe(Pixel(kWidth / 2, kHeight / 2))) << "the wipe stayed";
-  const std::array<int, 3> floor = Pixel(kWidth * 3 / 4, kHeight / 2);
-  EXPECT_GT(floor[0] + floor[1] + floor[2], 120) << "the next room is not drawn";
+  // Enemies and the mortar between the tiles may lie under a probe: the brightest of a few is floor.
+  int brightest = 0;
+  for (int x : {kWidth * 3 / 4 - 37, kWidth * 3 / 4 + 23})
+    for (int y : {kHeight / 4, kHeight / 2, kHeight * 3 / 4}) {
+      const std::array<int, 3> floor = Pixel(x, y);
+      brightest = std::max(brightest, floor[0] + floor[1] + floor[2]);
+    }
+  EXPECT_GT(brightest, 120) << "the next room is not drawn";
 }
 
 }  // namespace

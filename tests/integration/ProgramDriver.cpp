@@ -108,6 +108,29 @@ int ScreenMeanRed(int x, int y, int width, int height) {
   return open == std::string::npos ? -1 : std::atoi(text.c_str() + open + 1);
 }
 
+std::vector<int> ScreenThumbnail(int x, int y, int width, int height) {
+  const std::string crop =
+      std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) + "+" + std::to_string(y);
+  // A plain-text grey map: "P2", its width, height and maximum, then the pixels.
+  std::istringstream text(Output("import -window root -crop " + crop +
+                                 " -depth 8 miff:- 2>/dev/null | convert - -scale '32x18!' -colorspace Gray"
+                                 " -depth 8 -compress none pgm:- 2>/dev/null"));
+  std::string magic;
+  int columns = 0, rows = 0, maximum = 0;
+  if (!(text >> magic >> columns >> rows >> maximum) || magic != "P2" || columns * rows != 32 * 18) return {};
+  std::vector<int> pixels(static_cast<std::size_t>(columns * rows));
+  for (int& pixel : pixels)
+    if (!(text >> pixel)) return {};
+  return pixels;
+}
+
+double ThumbnailDifference(const std::vector<int>& a, const std::vector<int>& b) {
+  if (a.empty() || a.size() != b.size()) return -1.0;
+  double sum = 0.0;
+  for (std::size_t i = 0; i < a.size(); ++i) sum += std::abs(a[i] - b[i]);
+  return sum / static_cast<double>(a.size());
+}
+
 bool WindowSize(int& width, int& height) {
   const std::string text = Output("xdotool search --name '^Evrin Of Karvos$' getwindowgeometry --shell 2>/dev/null");
   const std::size_t w = text.find("WIDTH="), h = text.find("HEIGHT=");

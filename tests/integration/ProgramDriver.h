@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ZEKTest {
 
@@ -36,6 +37,11 @@ void HoldKeys(const std::string& keys, std::chrono::milliseconds duration);
 int ScreenRed(int x, int y);
 // The mean red channel of a screen rectangle, -1 when the screen could not be read.
 int ScreenMeanRed(int x, int y, int width, int height);
+
+// The screen rectangle scaled down to 32 by 18 grey pixels, row by row; empty when it could not be read.
+std::vector<int> ScreenThumbnail(int x, int y, int width, int height);
+// The mean absolute difference of two thumbnails (0 to 255); -1 when either is empty or they differ in size.
+double ThumbnailDifference(const std::vector<int>& a, const std::vector<int>& b);
 
 // The game window's client size; false when there is no window.
 bool WindowSize(int& width, int& height);

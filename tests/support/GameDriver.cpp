@@ -213,6 +213,11 @@ bool GameDriver::FailWith(const std::string& what) {
   return false;
 }
 
+bool GameDriver::AddToFailure(const std::string& more) {
+  failure += "; " + more;
+  return false;
+}
+
 bool GameDriver::WaitUntil(const std::string& what, const std::function<bool()>& done, int budget,
                            const std::function<void()>& each) {
   const long since = frames;

@@ -92,6 +92,8 @@ class GameDriver {
   const std::string& Failure() const { return failure; }
   // Sets Failure() to what, with the level and the frame, and answers false (for steps built on these).
   bool FailWith(const std::string& what);
+  // Adds "; " and more to Failure() (what a step saw when its wait failed) and answers false.
+  bool AddToFailure(const std::string& more);
   const FrameTimes& LastFrame() const { return times; }
   // Window only: runs one frame and answers how many pixels its drawing rasterised over all
   // passes and render targets (every fragment counted, none rejected by depth); 0 without GL.

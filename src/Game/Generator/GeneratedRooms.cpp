@@ -52,3 +52,13 @@ void ClearGeneratedRooms() {
   ClearRoomVariantCounts();
   ready = false;
 }
+
+void ResetGenerationState() {
+  GeneratedRooms.clear();
+  GenerationTimer = GenerationTimerState();
+  generationPending = true;
+  exitDoorLetter = 'L';
+  ClearRoomVariantCounts();
+  ready = false;
+  buildsThisFrame = 0;
+}

@@ -1,8 +1,12 @@
 // The whole program without a window, from its start: the logo splashes end
 // on their own timers and open the main menu, a key or a pad button ends them
-// at once, and the run leaves every file of data/ as it found it.
+// at once, the run leaves every file of data/ as it found it, and a program that
+// starts again in the same process starts afresh.
 #include <gtest/gtest.h>
 
+#include "Engine/Editor/EditorActions.h"
+#include "Engine/Editor/GameEditor.h"
+#include "Game/Generator/GeneratedRooms.h"
 #include "GameDriver.h"
 
 namespace ZEKTest {
@@ -47,6 +51,38 @@ TEST(FlowStart, TheProgramStartsAgainInTheSameProcess) {
     ASSERT_TRUE(game.Start(editor)) << game.Failure();
     ASSERT_TRUE(game.RunFrames(3)) << "run " << run;
   }
+}
+
+// A run that ends once a level's rooms are generated leaves nothing of its generator to the next
+// run: played from the editor, the boss level waits for its rooms with the player switched off,
+// as when the game loads it.
+TEST(FlowStart, ARunThatStartsAgainGeneratesItsRoomsAfresh) {
+  {
+    GameDriver game;
+    ASSERT_TRUE(game.Start()) << game.Failure();
+    ZEK::GameEditor::Get()->RequestLevelChange("data/Levels/Boss.json");
+    ASSERT_TRUE(game.WaitForLevel("Boss", 1)) << game.Failure();
+    ASSERT_TRUE(game.WaitUntil(
+        "the boss level's rooms", [] { return !generationPending; }, 180))
+        << game.Failure();
+  }
+  DriverOptions editor;
+  editor.startPlaying = false;
+  GameDriver again;
+  ASSERT_TRUE(again.Start(editor)) << again.Failure();
+  ZEK::LoadLevelForEditing(*ZEK::GameEditor::Get(), "data/Levels/Boss.json");
+  again.RunFrames(1);
+  ZEK::StartPlay(*ZEK::GameEditor::Get());
+  ASSERT_TRUE(again.RunFrames(2));
+  EXPECT_TRUE(generationPending);
+  EXPECT_EQ(LiveGeneratedRooms().size(), 1u) << "the rooms of this run only";
+  ZEK::GameObject* player = again.Find("Player");
+  ASSERT_NE(player, nullptr);
+  EXPECT_FALSE(player->enabled) << "the player waits for the rooms";
+  ASSERT_TRUE(again.WaitUntil(
+      "the boss level's rooms", [] { return !generationPending; }, 180))
+      << again.Failure();
+  EXPECT_EQ(LiveGeneratedRooms().size(), 2u);
 }
 
 struct SkipInput {
