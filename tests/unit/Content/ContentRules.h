@@ -121,6 +121,14 @@ inline const std::map<std::string, std::vector<std::string>>& ArchetypesMadeByCo
   return kMade;
 }
 
+// The picture code shows in place of one a tree names: an opening door swaps its
+// "..._Closed.png" for "..._Open.png". Empty when code swaps nothing in.
+inline std::string PictureSwappedInFor(const std::string& key) {
+  const std::string closed = "_Closed.png";
+  if (key.size() <= closed.size() || key.compare(key.size() - closed.size(), closed.size(), closed) != 0) return {};
+  return key.substr(0, key.size() - closed.size()) + "_Open.png";
+}
+
 // The content budget: all of data/ and the largest texture side.
 constexpr unsigned long long kDataBudgetBytes = 40ull * 1024 * 1024;
 constexpr int kMaxTextureSide = 2048;
