@@ -74,6 +74,7 @@ GameObject* AddBoss(GameObject* room, float dx, float dy) {
   behaviour->health = kBossHealth;
   behaviour->maxHealth = static_cast<int>(kBossHealth);
   behaviour->healthBarWidth = kBarWidth;
+  behaviour->attackPause = kAttackPause;
   Named<BossAnimController>(boss, "BossAnimController");
   Named<ZEK::ZOrderer>(boss, "ZOrderer")->isStatic = false;
   return boss;
