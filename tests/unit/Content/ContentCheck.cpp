@@ -42,6 +42,10 @@ void CollectResources(const json& node, std::set<std::string>& out) {
     out.insert(key);
     if (const std::string twin = PictureSwappedInFor(key); !twin.empty()) out.insert(twin);
   } else if (node.is_structured()) {
+    if (node.is_object())
+      if (const auto loaded = KeysLoadedByComponent().find(ZEK::ReadString(node, "_type"));
+          loaded != KeysLoadedByComponent().end())
+        out.insert(loaded->second.begin(), loaded->second.end());
     for (const json& child : node) CollectResources(child, out);
   }
 }

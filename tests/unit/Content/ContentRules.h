@@ -88,6 +88,27 @@ inline const std::map<std::string, std::vector<std::string>>& ArchetypesMadeByCo
   return kMade;
 }
 
+// Component type -> pictures and sounds its code loads by name while it runs, wherever it is
+// placed (a level or archetype holding the component lists them).
+inline const std::map<std::string, std::vector<std::string>>& KeysLoadedByComponent() {
+  static const std::map<std::string, std::vector<std::string>> kKeys = {
+      {"SkeletonBehavior",
+       {".\\data\\Images\\exclamation.png", ".\\data\\Images\\Void.png", ".\\data\\Images\\SimpleShadow.png",
+        ".\\data\\Sounds\\Skeleton_Hit_Bone1.mp3", ".\\data\\Sounds\\Skeleton_Bodyfall2.mp3"}},
+      {"SatyrBehavior",
+       {".\\data\\Images\\exclamation.png", ".\\data\\Sounds\\Troll01_Laugh1.mp3", ".\\data\\Sounds\\satyr_rolling.mp3",
+        ".\\data\\Sounds\\Troll01_Death3.mp3"}},
+      {"RangedCyclopsBehavior",
+       {".\\data\\Images\\exclamation.png", ".\\data\\Images\\laser.png", ".\\data\\Images\\laserEnd.png",
+        ".\\data\\Sounds\\SmallCreature3_Roar1.mp3", ".\\data\\Sounds\\SmallCreature1_Death1.mp3"}},
+      {"FuriesBehavior", {".\\data\\Images\\exclamation.png"}},
+      {"BossBehavior",
+       {".\\data\\Sounds\\Rhinosaur_Howl2.mp3", ".\\data\\Sounds\\Rhinosaur_Growl2.mp3",
+        ".\\data\\Sounds\\Rhinosaur_DeathGrowl2.mp3", ".\\data\\Images\\Default.png"}},
+  };
+  return kKeys;
+}
+
 // The minimap tiles every room-based level's rooms make, and the visited mark.
 inline std::vector<std::string> MiniMapArchetypes() {
   return {"MiniB",  "MiniBL", "MiniBLR", "MiniBLT", "MiniBR",   "MiniBRT", "MiniBT",  "MiniL",   "MiniLR",  "MiniLRT",
