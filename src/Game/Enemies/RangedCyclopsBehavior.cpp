@@ -248,6 +248,7 @@ ZEK::GameObject* RangedCyclopsBehavior::MakeBeamPart(const char* name, const cha
   if (auto* orderer = part->AddComponent<ZEK::ZOrderer>()) {
     orderer->SetName("ZOrderer");
     orderer->feet = EyeLift() + kFeetBelowOrigin + 1.0f;  // on the cyclops's feet line, just in front
+    orderer->isStatic = false;                            // it is placed after it is made, and moves
     orderer->Initialize();
     orderer->Start();
     orderer->OnLevelStart();
@@ -260,7 +261,8 @@ float RangedCyclopsBehavior::EyeLift() const {
 }
 
 void RangedCyclopsBehavior::MoveHeld(const ZEK::ObjectHandle& part, float x, float y) {
-  if (auto* t = part.Component<ZEK::TransformComp>()) t->SetPosition({x, y, 0.0f});
+  // The depth stays the orderer's.
+  if (auto* t = part.Component<ZEK::TransformComp>()) t->SetPosition({x, y, t->world.translation.z});
 }
 
 void RangedCyclopsBehavior::MakeTip() {
