@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "BossContent.h"
+#include "Common/Figures.h"
 #include "Common/Level/ContentFiles.h"
 #include "Common/Level/LevelBuilder.h"
 #include "Common/Level/RoomKit.h"
@@ -74,8 +75,11 @@ GameObject* AddBoss(GameObject* room, float dx, float dy) {
   behaviour->health = kBossHealth;
   behaviour->maxHealth = static_cast<int>(kBossHealth);
   behaviour->healthBarWidth = kBarWidth;
+  behaviour->attackPause = kAttackPause;
   Named<BossAnimController>(boss, "BossAnimController");
-  Named<ZEK::ZOrderer>(boss, "ZOrderer")->isStatic = false;
+  auto* orderer = Named<ZEK::ZOrderer>(boss, "ZOrderer");
+  orderer->isStatic = false;
+  orderer->feet = static_cast<float>(Tools::kFeetBelowOrigin);  // not 210, half its 420
   return boss;
 }
 

@@ -17,7 +17,8 @@ class Space;
 namespace BossContent {
 
 // The fight's tuned values (tools/README.md, "The boss").
-constexpr float kBossHealth = 300.0f;  // also its maximum, so the bar starts full
+constexpr float kBossHealth = 330.0f;  // also its maximum, so the bar starts full
+constexpr float kAttackPause = 4.0f;   // seconds of opening after each of its attacks
 constexpr float kBarWidth = 230.0f;    // "BossHealth" at full health, in HUD units (920 screen pixels)
 constexpr float kBossScale = 420.0f;   // "Minotaur.anim" at its height
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Common/Canvas.h"
+#include "Common/Figures.h"
 #include "Common/Level/ContentFiles.h"
 #include "Common/Look.h"
 #include "Common/Shapes.h"
@@ -72,7 +73,12 @@ std::unique_ptr<GameObject> Character(const char* name, float scale, float z, co
   return object;
 }
 
-void AddOrderer(GameObject* object) { Add<ZEK::ZOrderer>(object, "ZOrderer"); }
+// Ordered every frame (they walk up and down the room) by where their feet are.
+void AddOrderer(GameObject* object) {
+  auto* orderer = Add<ZEK::ZOrderer>(object, "ZOrderer");
+  orderer->isStatic = false;
+  orderer->feet = static_cast<float>(Tools::kFeetBelowOrigin);
+}
 
 std::unique_ptr<GameObject> Skeleton() {
   auto object = Character("Skeleton", 170.0f, 1.0f, "Skeleton.anim", {"SkeletonCol", 70.0f, 150.0f, 40.0f});

@@ -471,6 +471,7 @@ const std::vector<std::string>& CodeResources() {
   static const std::vector<std::string> kKeys = {
       ImageKey("tabButton.png"),
       ImageKey("weaponSelectorButtons.png"),
+      ImageKey("Door_Right_Open.png"),  // the exit door opens
       ImageKey("brokenVessel.png"),
       ImageKey("Statue_Archer broken.png"),
       ImageKey("Statue_Zeus broken.png"),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Common/Figures.h"
 #include "Common/Level/LevelBuilder.h"
 #include "Engine/Audio/Emitter.h"
 #include "Engine/Graphics/Components/Camera.h"
@@ -125,7 +126,9 @@ GameObject* BuildPlayer() {
   controller->dodgeSpeed = kDodgeSpeed;
   controller->crossbowCooldown = kCrossbowCooldown;
   Named<PlayerAnimController>(player, "PlayerAnimController");
-  Named<ZEK::ZOrderer>(player, "ZOrderer")->isStatic = false;
+  auto* orderer = Named<ZEK::ZOrderer>(player, "ZOrderer");
+  orderer->isStatic = false;
+  orderer->feet = static_cast<float>(Tools::kFeetBelowOrigin);
   return player;
 }
 

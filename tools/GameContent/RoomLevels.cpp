@@ -8,6 +8,7 @@
 
 #include "Common/Level/ContentFiles.h"
 #include "Common/Level/LevelBuilder.h"
+#include "Enemies.h"
 #include "Engine/Scene/Scene.h"
 #include "GameContent.h"
 #include "PlayLevel.h"
@@ -94,7 +95,10 @@ bool WriteRoomLevel(const std::string& data, const std::string& level, int digit
   AddLights(lights, scene->AddSpace("ScreenQuad"), LevelPalette(digit));
   GameContent::PlayLevelOverlays overlays;
   overlays.generated = overlays.wipes = true;
-  return GameContent::WritePlayLevel(data, level, overlays, LevelArchetypes(digit), RoomResources(digit));
+  // The rooms' enemies load their alert, beam and sounds by name.
+  std::vector<std::string> codeKeys = RoomResources(digit);
+  codeKeys.insert(codeKeys.end(), GameContent::EnemyResources().begin(), GameContent::EnemyResources().end());
+  return GameContent::WritePlayLevel(data, level, overlays, LevelArchetypes(digit), codeKeys);
 }
 
 GameObject* AddStartRoom1(Space* main) { return BuildPlannedRoom(main, GameContent::Rooms::StartRoomPlan(1)); }

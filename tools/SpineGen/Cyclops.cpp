@@ -1,6 +1,6 @@
 // The ranged cyclops, facing left: tall and hunched, long heavy arms, slate-violet skin and
-// one huge yellow eye (bone "eye"). Its beam ("Cyc_Attack") charges in the eye and strikes
-// the ground in front, where the game's own beam sprite starts and runs on toward the player.
+// one huge yellow eye (bone "eye"). Its beam ("Cyc_Attack") charges in the eye and shoots
+// straight ahead, where the game's own beam sprite starts and runs on toward the player.
 #include <cmath>
 
 #include "Characters.h"
@@ -100,12 +100,14 @@ void DressCyclops(Rig& rig, const Biped& b) {
   rig.Region("eye", "cy_eye", "cy_eye", eye.x, eye.y);
   rig.Region("eye", "cy_eye_charge", "cy_eye_charge", eye.x, eye.y);
   rig.Region("eye", "cy_eye_shut", "cy_eye_shut", eye.x, eye.y);
-  // The ray leaves the eye down and forward; it hangs from the eye along the bone "ray".
-  rig.Bone("ray", "eye", eye.x, eye.y, -118, 210);
+  // The ray leaves the eye straight ahead, where the game lays its beam at the eye's height;
+  // it hangs from the eye along the bone "ray".
+  constexpr double kAhead = 149;  // level once the attack has leaned the head in
+  rig.Bone("ray", "eye", eye.x, eye.y, kAhead, 210);
   rig.Slot("ray", "ray");
-  const Vec middle = Along(eye, -118, 104), end = Along(eye, -118, 208);
-  rig.Region("ray", "cy_ray", "cy_ray", middle.x, middle.y, -118 + 90);
-  rig.Region("ray", "cy_ray_wide", "cy_ray_wide", middle.x, middle.y, -118 + 90);
+  const Vec middle = Along(eye, kAhead, 104), end = Along(eye, kAhead, 208);
+  rig.Region("ray", "cy_ray", "cy_ray", middle.x, middle.y, kAhead + 90);
+  rig.Region("ray", "cy_ray_wide", "cy_ray_wide", middle.x, middle.y, kAhead + 90);
   rig.Show("ray", "");
   rig.Slot("splash", "ray");
   rig.Region("splash", "cy_splash", "cy_splash", end.x, end.y, 0);
@@ -142,7 +144,7 @@ void AnimateCyclops(Rig& rig, const Biped& b) {
   Eye(walk, {{0, "cy_eye"}});
   Clip& attack = rig.Animate("Cyc_Attack");
   // Played from the alert on: rears back while the eye charges (the alert lasts a second),
-  // leans in, and holds the ray on the ground from 1.27 s, when the game lays its beam from
+  // leans in, and holds the ray ahead from 1.27 s, when the game lays its beam from
   // there, until the attack ends a second after the alert; the last frame stays leaning in.
   Swing(attack, b, 0,
         {{0, 0, 0, 0, 0, 0, 0, 0, 0, kSmooth},

@@ -197,13 +197,15 @@ void AnimateMinotaur(Rig& rig, const Biped& b) {
          {1.0, 0, 0, 0, 0, 0, 0, 0, 0, kSmooth}});
   strike.Swap("dust", {{0, ""}, {0.5, "mi_dust"}, {0.8, ""}});
   Clip& melee = rig.Animate("Mino_Attack");
-  // A flat sweep in front: drawn back across the body, cut through and past.
+  // A flat sweep in front: drawn back across the body and held there (the game's blow lands
+  // 0.6 s in, when the axe cuts through), then past and back over the blow's half second.
   Swing(melee, b, 0,
         {{0, 0, 0, 0, 0, 0, 0, 0, 0, kSlowIn},
-         {0.18, -50, 90, 60, 18, 8, -20, -8, 12, kFastOut},
-         {0.3, 90, 10, -40, -20, -8, 30, 16, 16, kSmooth},
-         {0.42, 100, 0, -50, -24, -10, 36, 18, 18, kSmooth},
-         {0.6, 0, 0, 0, 0, 0, 0, 0, 0, kSmooth}});
+         {0.3, -50, 90, 60, 18, 8, -20, -8, 12, kSmooth},
+         {0.5, -58, 96, 64, 20, 9, -22, -9, 13, kFastOut},
+         {0.62, 90, 10, -40, -20, -8, 30, 16, 16, kSmooth},
+         {0.78, 100, 0, -50, -24, -10, 36, 18, 18, kSmooth},
+         {1.1, 0, 0, 0, 0, 0, 0, 0, 0, kSmooth}});
   Clip& death = rig.Animate("Mino_Death");
   Fall fall;
   fall.stagger = 0.5, fall.drop = 1.0, fall.land = 1.35, fall.duration = 2.2, fall.lieHeight = 80;

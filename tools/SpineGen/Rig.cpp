@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Common/Figures.h"
+
 namespace SpineGen {
 
 namespace {
 
 constexpr double kJsonScale = 0.0028;  // the engine reads every skeleton at this scale
-constexpr double kFeetBelowOrigin = 35;
 constexpr double kPi = 3.14159265358979323846;
 
 // Three decimals keep the files small and free of float noise.
@@ -289,7 +290,7 @@ Clip& Rig::Animate(const std::string& animation) {
 Json Rig::Skeleton() const {
   const bool plain = objectScale <= 0;
   const double rootScale = plain ? 1 : 1.0 / (kJsonScale * objectScale);
-  const double floorY = plain ? 0 : objectScale / 2 - kFeetBelowOrigin;
+  const double floorY = plain ? 0 : objectScale / 2 - Tools::kFeetBelowOrigin;
   const double side = plain ? 0 : 1.0 / kJsonScale;  // the object's square in skeleton units
   Json out;
   out["skeleton"] = {{"hash", "zek-spinegen-" + name}, {"spine", "3.8.99"},    {"x", Round(-side / 2)}, {"y", 0},

@@ -121,7 +121,7 @@ bool ResourceManager::LoadLevelResources(const std::string& levelName) {
       const json* entryPath = FindKey(entry, "Path");
       if (!entryPath || !entryPath->is_string()) continue;
       listed.push_back(entryPath->get<std::string>());
-      Load(listed.back().c_str(), false);
+      LoadListed(listed.back().c_str());
     }
   }
   const std::size_t retiredBefore = retiredLoaded.size();
@@ -139,6 +139,16 @@ bool ResourceManager::LoadLevelResources(const std::string& levelName) {
   for (std::size_t i = retiredBefore; i < retiredLoaded.size(); ++i) retiredLoaded[i]->Release();
   TakeListOrder(listed);
   return true;
+}
+
+void ResourceManager::LoadListed(const char* path) {
+  const IResource* held = Find(path);
+  const bool loaded = std::find(loadedNames.begin(), loadedNames.end(), path) != loadedNames.end();
+  if (!held || !held->IsEmpty() || loaded) {
+    Load(path, false);
+    return;
+  }
+  if (Reload(path) && !Find(path)->IsEmpty()) loadedNames.push_back(path);
 }
 
 // What was loaded before the list keeps no place of its own: the names follow the list, so a

@@ -57,6 +57,9 @@ class ResourceManager : public IBase {
 
  private:
   IResource* Import(const char* path);
+  // A listed path whose wrapper was handed out empty (GetResource before anything loaded it)
+  // is imported into that wrapper, so its holders show it; otherwise as Load.
+  void LoadListed(const char* path);
   // Puts the loaded names in the order of a level's list (names it does not hold follow).
   void TakeListOrder(const std::vector<std::string>& listed);
 

@@ -182,7 +182,8 @@ void BossBehavior::EnterMelee() {
 
 void BossBehavior::UpdateMelee() {
   strikeTimer += Dt();
-  if (!meleeActive) {
+  // The axe is drawn back first: the blow lands when the sweep cuts through.
+  if (!meleeActive && strikeTimer >= kMeleeWindUp) {
     FaceByPlayer();
     attackCooldown = 0.0f;
     const ZEK::Vector3 b = Position();
@@ -255,7 +256,8 @@ void BossBehavior::FaceByPlayer() {
   if (b.x != p.x) dxAbs = std::fabs(b.x - p.x);
 }
 
-// A new box every frame until the strike is done, a child of the boss, where the slam lands.
+// A new box every frame until the strike is done, a child of the boss, where the slam lands;
+// it joins the collision pass once the slam has landed.
 void BossBehavior::RemakeStrikeObject() {
   const ZEK::Vector3 b = Position();
   const ZEK::Vector2 scale = transform ? transform->world.scale : ZEK::Vector2{};
@@ -270,6 +272,8 @@ void BossBehavior::RemakeStrikeObject() {
   boxTransform->Start();
   boxTransform->SetPosition({strikePos.x, strikePos.y, 0.0f});
   boxTransform->SetScale(strikeSize);
+  // The box hurts from the moment the axe meets the ground, not while it is still raised.
+  if (strikeTimer < strikeDuration / 2.0f) return;
   if (auto* boxCollider = box->GetComponent<ZEK::ICollider>()) boxCollider->Start();
 }
 

@@ -66,6 +66,7 @@ void BossBehavior::ToJson(ZEK::json& out) const {
   out["Health"] = health;
   out["MaxHealth"] = maxHealth;
   out["HealthBarWidth"] = healthBarWidth;
+  out["AttackPause"] = attackPause;
 }
 
 void BossBehavior::FromJson(const ZEK::json& in) {
@@ -74,6 +75,7 @@ void BossBehavior::FromJson(const ZEK::json& in) {
   health = ReadAtLeastOne(in, "Health", health);
   maxHealth = ReadAtLeastOne(in, "MaxHealth", maxHealth);
   healthBarWidth = ZEK::ReadFloat(in, "HealthBarWidth", healthBarWidth);
+  attackPause = std::max(0.0f, ZEK::ReadFloat(in, "AttackPause", attackPause));
 }
 
 void BossBehavior::Inspect() {
@@ -85,6 +87,7 @@ void BossBehavior::Inspect() {
   ImGui::InputInt("MaxHealth", &maxHealth, 0, 0);
   ImGui::NewLine();
   InspectFloat("HealthBarWidth", &healthBarWidth);
+  InspectFloat("AttackPause", &attackPause);
   RemoveComponentButton(this);
 }
 
@@ -147,7 +150,7 @@ void BossBehavior::Update() {
   if (playerContact) contactTimer += dt;
   TimeStrikeObject();
   if (!active) return;
-  if (attackCooldown <= 5.0f) attackCooldown += dt;
+  if (attackCooldown <= std::max(5.0f, attackPause + 1.0f)) attackCooldown += dt;
   if (windUpStarted && (chooseLeap || chooseCharge) && windUpTimer <= 2.0f) windUpTimer += dt;
   if (meleeActive)
     meleeTimer += dt;
@@ -218,6 +221,11 @@ void BossBehavior::TakeContact(const ZEK::ICollider& other) {
   if (!controller) return;
   ChangeHealth(-WeaponDamage());
   OnDamaged();
+}
+
+bool BossBehavior::Ramming() const {
+  const int state = machine.CurrentId();
+  return state == kCharge || state == kChargeEnd || state == kLeap;
 }
 
 void BossBehavior::OnDamaged() {
@@ -302,7 +310,7 @@ void BossBehavior::UpdateHit() {
 // leap) nothing would follow the hit and the boss would stand in it for good: it idles then.
 void BossBehavior::ResumeAfterHit() {
   const bool chosen = chooseStrike || chooseCharge || chooseLeap || chooseMelee;
-  if (attackCooldown < 3.0f || !chosen) {
+  if (attackCooldown < attackPause + 1.0f || !chosen) {
     Request(kIdle);
   } else if (chooseStrike) {
     Request(kStrike);

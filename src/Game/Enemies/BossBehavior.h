@@ -17,8 +17,9 @@
 // leaves the parts that need them undone (the boss then acts as if the player
 // stood at kNoPlayerPoint, and does not walk).
 // JSON: the IBase keys, "MinDistance", "MinTimeAxe", "AxeDeleteTimer" (written,
-// never read back), then "Health", "MaxHealth" and "HealthBarWidth", which a
-// level tunes the fight with (a file without them keeps the defaults).
+// never read back), then "Health", "MaxHealth", "HealthBarWidth" and
+// "AttackPause", which a level tunes the fight with (a file without them keeps
+// the defaults).
 #include "Engine/Logic/Behavior.h"
 #include "Engine/Logic/StateMachine.h"
 #include "Engine/Math/Vector2.h"
@@ -67,6 +68,8 @@ class BossBehavior : public ZEK::Behavior {
   static constexpr const char* kGrowl = ".\\data\\Sounds\\Rhinosaur_Growl2.mp3";
   static constexpr const char* kDeathGrowl = ".\\data\\Sounds\\Rhinosaur_DeathGrowl2.mp3";
   static constexpr const char* kStrikeTexture = ".\\data\\Images\\Default.png";
+  // Seconds of the melee's draw-back before its box lands, as "Mino_Attack" cuts through.
+  static constexpr float kMeleeWindUp = 0.6f;
 
   BossBehavior();
   ~BossBehavior() override;
@@ -83,6 +86,9 @@ class BossBehavior : public ZEK::Behavior {
   void OnCollisionStarted(ZEK::OnCollisionStartedEvent* event) override;
   // Tints the picture white again.
   void OnCollisionExit(ZEK::OnCollisionExitEvent* event) override;
+
+  // Charging or leaping: the moves in which its body is its weapon.
+  bool Ramming() const;
 
   // health += amount, kept in [0, maxHealth], and the health bar follows; at 0 the
   // component turns inactive. Nothing without a space "HUD".
@@ -130,6 +136,9 @@ class BossBehavior : public ZEK::Behavior {
   float chaseSpeed = 170.0f;
   float strikeDuration = 2.0f;
   float attackCooldown = 10.0f;  // time since the last attack ended; counts up to just above 5
+  // "AttackPause": seconds after an attack before the next decision may attack (one more
+  // after a hit); the player's opening.
+  float attackPause = 2.0f;
   float hitDuration = 0.5f;
   ZEK::Vector2 knockback{70.0f, 0.0f};  // its sign follows the player's facing and stays
   float leapTimer = 0.0f;

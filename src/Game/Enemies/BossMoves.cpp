@@ -13,7 +13,7 @@
 namespace {
 
 constexpr float kNearBand = 250.0f;     // decision: the player this near shifts the bands down
-constexpr float kCloseEnough = 100.0f;  // chase: this near, decide
+constexpr float kCloseEnough = 220.0f;  // chase: this near, decide (short of a body contact)
 constexpr float kTurnStop = 20.0f;      // turn: this near moveTarget, stop turning
 constexpr float kTiny = 0.00001f;
 
@@ -95,7 +95,7 @@ void BossBehavior::DrawAttack() {
 void BossBehavior::UpdateDecide() {
   if (PlaneDistance(Position(), PlayerPoint()) > engageDistance) {
     Request(kChase);
-  } else if (attackCooldown < 2.0f) {
+  } else if (attackCooldown < attackPause) {
     Request(kIdle);
   } else if (chooseStrike) {
     Request(kStrike);

@@ -102,6 +102,9 @@ namespace {
 
 constexpr const char* kRoar = ".\\data\\Sounds\\SmallCreature3_Roar1.mp3";
 constexpr const char* kDeathCry = ".\\data\\Sounds\\SmallCreature1_Death1.mp3";
+// The figure's eye, in the attack's lean, above its origin in shares of its height; the
+// figure's feet stand 35 below the origin.
+constexpr float kEyeLift = 0.57f, kFeetBelowOrigin = 35.0f;
 
 }  // namespace
 
@@ -240,9 +243,12 @@ ZEK::GameObject* RangedCyclopsBehavior::MakeBeamPart(const char* name, const cha
   collider->SetName("Collider");
   collider->SetCollisionId("Beam");
   collider->isGhost = ghost;
+  collider->offsetPosY = -EyeLift();
   collider->Start();
   if (auto* orderer = part->AddComponent<ZEK::ZOrderer>()) {
     orderer->SetName("ZOrderer");
+    orderer->feet = EyeLift() + kFeetBelowOrigin + 1.0f;  // on the cyclops's feet line, just in front
+    orderer->isStatic = false;                            // it is placed after it is made, and moves
     orderer->Initialize();
     orderer->Start();
     orderer->OnLevelStart();
@@ -250,13 +256,18 @@ ZEK::GameObject* RangedCyclopsBehavior::MakeBeamPart(const char* name, const cha
   return part;
 }
 
+float RangedCyclopsBehavior::EyeLift() const {
+  return transform ? std::fabs(transform->world.scale.y) * kEyeLift : 0.0f;
+}
+
 void RangedCyclopsBehavior::MoveHeld(const ZEK::ObjectHandle& part, float x, float y) {
-  if (auto* t = part.Component<ZEK::TransformComp>()) t->SetPosition({x, y, 0.0f});
+  // The depth stays the orderer's.
+  if (auto* t = part.Component<ZEK::TransformComp>()) t->SetPosition({x, y, t->world.translation.z});
 }
 
 void RangedCyclopsBehavior::MakeTip() {
   if (!transform || !owner) return;
-  const ZEK::Vector2 at = Position(), playerAt = PlayerPosition();
+  const ZEK::Vector2 at = Position() + ZEK::Vector2{0.0f, EyeLift()}, playerAt = PlayerPosition();
   const float scaleX = transform->world.scale.x;
   if (at.x > playerAt.x) {
     beamLeft = true;
@@ -281,7 +292,7 @@ void RangedCyclopsBehavior::MakeTip() {
 
 void RangedCyclopsBehavior::MakeBeam() {
   if (!transform || !owner) return;
-  beamCentre = Position();
+  beamCentre = Position() + ZEK::Vector2{0.0f, EyeLift()};
   const float halfCyclops = transform->world.scale.x * 0.5f;
   if (beamLeft) {
     MoveHeld(tip, tipPosition.x - 1.0f, tipPosition.y);

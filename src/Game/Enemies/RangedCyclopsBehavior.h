@@ -109,6 +109,9 @@ class RangedCyclopsBehavior : public RoomEnemyOf<RangedCyclopsBehavior> {
   void MakeBeam();
   void GrowBeam();
   // A sprite of the beam: a child of the cyclops with a "Beam" collider and a depth orderer.
+  // How far above the cyclops's origin its eye shines, where the beam and its tip are drawn
+  // (their hit stays on the cyclops's own ground line, where the player's body is).
+  float EyeLift() const;
   ZEK::GameObject* MakeBeamPart(const char* name, const char* texture, const ZEK::Vector3& at, const ZEK::Vector2& size,
                                 bool ghost);
   void MoveHeld(const ZEK::ObjectHandle& part, float x, float y);

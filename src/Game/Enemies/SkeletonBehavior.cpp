@@ -98,7 +98,10 @@ void SkeletonBehavior::OnLevelStart() {
                                                      progress.flailUpgrades + progress.shieldUpgrades - 28);
     MakeMiniBoss();
   }
-  skin = ZEK::Random15() % 6;
+  // Variant 6 (larger, crowned, glowing eyes) is the mini-boss's look; the others are drawn.
+  // One draw either way, so the draws after it stay where they were.
+  const int drawn = ZEK::Random15();
+  skin = IsMiniBoss ? kMiniBossSkin : drawn % kMiniBossSkin;
   JoinDirector(JoinOrder::AskFirst);
   movementMachine.Begin(kStop);
   machine.Begin(kIdle);

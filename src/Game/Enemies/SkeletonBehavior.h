@@ -48,7 +48,8 @@ class SkeletonBehavior : public RoomEnemyOf<SkeletonBehavior> {
   ZEK::StateMachine<SkeletonBehavior> movementMachine;
   ZEK::StateMachine<SkeletonBehavior> machine;  // the behaviour states
   bool struck = false;                          // the current attack has spawned its bone
-  int skin = 0;                                 // 0 to 5, drawn at level start; picks the animation set
+  int skin = 0;                                 // 0 to 5, set at level start; picks the animation set
+  static constexpr int kMiniBossSkin = 5;       // "Skeleton6": the mini-boss; the others draw 0 to 4
   bool IsMiniBoss = false;                      // "IsMiniBoss"
   bool summoned = false;                        // the summon state has placed its three skeletons
   bool summoning = false;                       // the summon state has marked its spots; hits are ignored

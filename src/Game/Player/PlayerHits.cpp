@@ -76,7 +76,8 @@ void PlayerController::OnCollisionStarted(ZEK::OnCollisionStartedEvent* event) {
     TakeHit(wielder ? wielder : other, cyclops ? cyclops->Damage : kBeamDamage);
   } else if (id == "Axe" || id == "Boss") {
     const auto* boss = other->GetComponent<BossBehavior>();
-    if (!CanBeHit() || (id == "Boss" && (!boss || boss->dying))) return;
+    // The body hurts while it rams (charge, leap); touching a boss that stands costs nothing.
+    if (!CanBeHit() || (id == "Boss" && (!boss || boss->dying || !boss->Ramming()))) return;
     TakeHit(other, id == "Axe" ? kAxeDamage : kBossBodyDamage);
     if (body) body->velocity = {0.0f, 0.0f};
   } else if (id == "RangedCyclops") {

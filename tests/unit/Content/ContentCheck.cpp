@@ -38,8 +38,14 @@ void CollectResources(const json& node, std::set<std::string>& out) {
     const std::string& s = node.get_ref<const std::string&>();
     if (!IsResourceName(s)) return;
     const char* folder = EndsWith(s, ".anim") ? ZEK::SkeletonAnimComp::kDescriptorFolder : ZEK::TileMap::kImageFolder;
-    out.insert(s.rfind(".\\data\\", 0) == 0 ? s : folder + s);
+    const std::string key = s.rfind(".\\data\\", 0) == 0 ? s : folder + s;
+    out.insert(key);
+    if (const std::string twin = PictureSwappedInFor(key); !twin.empty()) out.insert(twin);
   } else if (node.is_structured()) {
+    if (node.is_object())
+      if (const auto loaded = KeysLoadedByComponent().find(ZEK::ReadString(node, "_type"));
+          loaded != KeysLoadedByComponent().end())
+        out.insert(loaded->second.begin(), loaded->second.end());
     for (const json& child : node) CollectResources(child, out);
   }
 }

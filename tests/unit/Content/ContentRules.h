@@ -88,6 +88,27 @@ inline const std::map<std::string, std::vector<std::string>>& ArchetypesMadeByCo
   return kMade;
 }
 
+// Component type -> pictures and sounds its code loads by name while it runs, wherever it is
+// placed (a level or archetype holding the component lists them).
+inline const std::map<std::string, std::vector<std::string>>& KeysLoadedByComponent() {
+  static const std::map<std::string, std::vector<std::string>> kKeys = {
+      {"SkeletonBehavior",
+       {".\\data\\Images\\exclamation.png", ".\\data\\Images\\Void.png", ".\\data\\Images\\SimpleShadow.png",
+        ".\\data\\Sounds\\Skeleton_Hit_Bone1.mp3", ".\\data\\Sounds\\Skeleton_Bodyfall2.mp3"}},
+      {"SatyrBehavior",
+       {".\\data\\Images\\exclamation.png", ".\\data\\Sounds\\Troll01_Laugh1.mp3", ".\\data\\Sounds\\satyr_rolling.mp3",
+        ".\\data\\Sounds\\Troll01_Death3.mp3"}},
+      {"RangedCyclopsBehavior",
+       {".\\data\\Images\\exclamation.png", ".\\data\\Images\\laser.png", ".\\data\\Images\\laserEnd.png",
+        ".\\data\\Sounds\\SmallCreature3_Roar1.mp3", ".\\data\\Sounds\\SmallCreature1_Death1.mp3"}},
+      {"FuriesBehavior", {".\\data\\Images\\exclamation.png"}},
+      {"BossBehavior",
+       {".\\data\\Sounds\\Rhinosaur_Howl2.mp3", ".\\data\\Sounds\\Rhinosaur_Growl2.mp3",
+        ".\\data\\Sounds\\Rhinosaur_DeathGrowl2.mp3", ".\\data\\Images\\Default.png"}},
+  };
+  return kKeys;
+}
+
 // The minimap tiles every room-based level's rooms make, and the visited mark.
 inline std::vector<std::string> MiniMapArchetypes() {
   return {"MiniB",  "MiniBL", "MiniBLR", "MiniBLT", "MiniBR",   "MiniBRT", "MiniBT",  "MiniL",   "MiniLR",  "MiniLRT",
@@ -119,6 +140,14 @@ inline const std::map<std::string, std::vector<std::string>>& ArchetypesMadeByCo
     return made;
   }();
   return kMade;
+}
+
+// The picture code shows in place of one a tree names: an opening door swaps its
+// "..._Closed.png" for "..._Open.png". Empty when code swaps nothing in.
+inline std::string PictureSwappedInFor(const std::string& key) {
+  const std::string closed = "_Closed.png";
+  if (key.size() <= closed.size() || key.compare(key.size() - closed.size(), closed.size(), closed) != 0) return {};
+  return key.substr(0, key.size() - closed.size()) + "_Open.png";
 }
 
 // The content budget: all of data/ and the largest texture side.

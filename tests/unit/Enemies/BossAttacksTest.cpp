@@ -13,6 +13,9 @@ namespace {
 
 using B = BossBehavior;
 
+// Frames of the melee's draw-back: its box lands in the frame after.
+const int kDrawBackFrames = static_cast<int>(B::kMeleeWindUp * 60.0f + 0.5f);
+
 // Records the ids of the colliders whose contact with its object starts.
 class ContactProbe : public ZEK::Behavior {
  public:
@@ -57,10 +60,13 @@ class BossAttacks : public BossFixture {
   ContactProbe* probe = nullptr;
 };
 
-TEST_F(BossAttacks, TheMeleeBoxStandsInFrontForHalfASecondAndReachesThePlayer) {
+TEST_F(BossAttacks, TheMeleeBoxLandsAfterTheDrawBackStandsInFrontForHalfASecondAndReachesThePlayer) {
   BossBehavior* boss = Duel({-200.0f, 0.0f, 1.0f}, BossAttack::kMelee);
   ASSERT_TRUE(RunUntil(boss, B::kMelee, 3));
-  RunFrames();
+  RunFrames(kDrawBackFrames - 2);
+  EXPECT_EQ(Box(boss), nullptr) << "the axe is still drawn back";
+  EXPECT_EQ(probe->Count("Axe"), 0);
+  RunFrames(3);
   ZEK::GameObject* box = Box(boss);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetName(), std::string("BasicAttack"));
@@ -86,7 +92,7 @@ TEST_F(BossAttacks, ARaisedShieldDoesNotStopTheAxe) {
   auto* shieldProbe = Add<ContactProbe>(shield);
   AddCollider(shield, "Shield", false, true);
   ASSERT_TRUE(RunUntil(boss, B::kMelee, 3));
-  RunFrames(3);
+  RunFrames(kDrawBackFrames + 3);
   EXPECT_EQ(shieldProbe->Count("Axe"), 1) << "the box meets the shield";
   EXPECT_EQ(probe->Count("Axe"), 1) << "and the body behind it";
   EXPECT_NE(Box(boss), nullptr);
@@ -133,6 +139,9 @@ TEST_F(BossAttacks, TheStrikeGrowsWhereTheAxeLandsAndEndsAfterItsTime) {
 TEST_F(BossAttacks, TheStrikeFollowsThePlayersSideAndReachesAPlayerWhereItLands) {
   BossBehavior* boss = Duel({200.0f, -20.0f, 1.0f}, BossAttack::kStrike);
   ASSERT_TRUE(RunUntil(boss, B::kStrike, 3));
+  RunFrames(20);
+  ASSERT_NE(Box(boss), nullptr);
+  EXPECT_EQ(probe->Count("Axe"), 0) << "the axe is still raised over the player: no hurt yet";
   for (int frame = 0; frame < 60 && !boss->strikeDone; ++frame) RunFrames();
   ZEK::GameObject* box = Box(boss);
   ASSERT_NE(box, nullptr);
@@ -256,20 +265,22 @@ TEST_F(BossAttacks, TheLeapHopsToThePlayerUntouchableAtFirst) {
 TEST_F(BossAttacks, NoBoxOutlivesTheBossOrReachesADeletedObject) {
   BossBehavior* boss = Duel({-200.0f, 0.0f, 1.0f}, BossAttack::kMelee);
   ASSERT_TRUE(RunUntil(boss, B::kMelee, 3));
-  RunFrames();
+  RunFrames(kDrawBackFrames + 1);
   // Another hand destroys the box; the boss's timers must never touch it again.
   ZEK::DestroyObject(Box(boss), Main());
   RunFrames(40);
   EXPECT_NE(boss->machine.CurrentId(), B::kMelee);
   EXPECT_FALSE(boss->strikeActive);
   // The next melee's box goes with the boss.
-  boss->attackCooldown = 10.0f;
+  ASSERT_TRUE(RunUntil(boss, B::kIdle, 10));  // waiting out its pause: the next decision draws
   ScriptRandom({79});
+  boss->attackCooldown = 10.0f;
   ASSERT_TRUE(RunUntil(boss, B::kMelee, 10));
   RunFrames();
+  EXPECT_EQ(boss->meleeTimer, 0.0f) << "a new blow starts fresh";
+  RunFrames(kDrawBackFrames);
   const ZEK::ObjectHandle box(Box(boss));
   ASSERT_TRUE(box.IsAlive());
-  EXPECT_EQ(boss->meleeTimer, 0.0f) << "a new blow starts fresh";
   ZEK::DestroyObject(boss->owner, Main());
   EXPECT_FALSE(box.IsAlive());
   RunFrames(2);
@@ -281,7 +292,7 @@ TEST_F(BossAttacks, TheMeleeBoxGoesWhenTheBossGoesWithItsRoom) {
   StartBoss(boss);
   ScriptRandom({79});
   ASSERT_TRUE(RunUntil(boss, B::kMelee, 3));
-  RunFrames();
+  RunFrames(kDrawBackFrames + 1);
   const ZEK::ObjectHandle box(Box(boss));
   ASSERT_TRUE(box.IsAlive());
   ZEK::DestroyObject(boss->owner->parent, Main());

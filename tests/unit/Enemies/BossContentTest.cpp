@@ -85,8 +85,9 @@ TEST_F(BossContent, TheArenasBossIntroducesItselfAndAttacksAPlayerInFrontOfIt) {
   EXPECT_EQ(ScaleOf(object), (ZEK::Vector2{kScale, kScale}));
   auto* boss = object->GetComponent<BossBehavior>();
   ASSERT_NE(boss, nullptr);
-  EXPECT_FLOAT_EQ(boss->health, 300.0f);
-  EXPECT_EQ(boss->maxHealth, 300);
+  EXPECT_FLOAT_EQ(boss->health, 330.0f);
+  EXPECT_EQ(boss->maxHealth, 330);
+  EXPECT_FLOAT_EQ(boss->attackPause, 4.0f);
 
   MakeArmedPlayer({3700.0f, 0.0f, 1.0f});
   boss->OnLevelStart();  // as the arena's room adopts it

@@ -95,7 +95,8 @@ TEST_F(BossDecisions, AfterAnAttackTheBossStandsAndDrawsAgainUntilTheCooldownAll
   EXPECT_TRUE(state != B::kIdle && state != B::kDecide) << "at 2 s it attacks";
 }
 
-TEST_F(BossDecisions, ItChasesAFarPlayerAndDecidesWithin100) {
+// It stops short of touching the player (their bodies meet at 150), within its melee's reach.
+TEST_F(BossDecisions, ItChasesAFarPlayerAndDecidesWithin220) {
   PlayerController* player = MakeArmedPlayer({-1500.0f, 0.0f, 1.0f});
   BossBehavior* boss = MakeBoss();
   StartBoss(boss);
@@ -104,9 +105,10 @@ TEST_F(BossDecisions, ItChasesAFarPlayerAndDecidesWithin100) {
   EXPECT_NEAR(boss->body->velocity.x, -170.0f, 2.0f) << "170 a second, less the body's drag";
   EXPECT_NEAR(boss->body->velocity.y, 0.0f, 1e-3f);
   player->transform->SetPosition({-600.0f, 0.0f, 1.0f});
-  ASSERT_TRUE(RunUntil(boss, B::kDecide, 6 * 60)) << "the player's body does not hold it off";
+  ASSERT_TRUE(RunUntil(boss, B::kDecide, 6 * 60));
   const float gap = std::fabs(WorldOf(boss->owner).x - player->transform->world.translation.x);
-  EXPECT_LE(gap, 100.0f);
+  EXPECT_LE(gap, 220.0f);
+  EXPECT_GT(gap, 200.0f) << "not walked into the player";
 }
 
 TEST_F(BossDecisions, WithoutAPlayerTheBossWaitsAsIfItStoodFarAway) {

@@ -153,6 +153,7 @@ class MiniBoss : public Skeleton {
 TEST_F(MiniBoss, SummonsThreeSkeletonsTwiceAsItsHealthHalves) {
   SkeletonBehavior* boss = MakeMiniBoss({1500, 0, 1});
   EXPECT_FLOAT_EQ(boss->health, 50.0f) << "50 + 25 x level 1 + three upgrades - 28";
+  EXPECT_EQ(boss->skin, SkeletonBehavior::kMiniBossSkin) << "the crowned, larger variant 6";
   EXPECT_FLOAT_EQ(boss->Damage, 15.0f);
   EXPECT_FLOAT_EQ(boss->DetectDist, 600.0f);
   while (boss->health > 25.0f) Hit(boss);
@@ -173,6 +174,7 @@ TEST_F(MiniBoss, SummonsThreeSkeletonsTwiceAsItsHealthHalves) {
     auto* skeleton = summon.Component<SkeletonBehavior>();
     ASSERT_NE(skeleton, nullptr);
     EXPECT_FALSE(skeleton->IsMiniBoss);
+    EXPECT_LT(skeleton->skin, SkeletonBehavior::kMiniBossSkin) << "an ordinary skeleton never wears the crown";
     ZEK::DestroyObject(summon.Get(), Main());
   }
   for (const ZEK::ObjectHandle& shadow : boss->shadows) EXPECT_FALSE(shadow.IsAlive());

@@ -1,6 +1,6 @@
-// The room flow: the minimap zoom, the ten stable seconds that end a level's
-// generation, the exit room that replaces the latest dead end, the fixed room
-// counts of the tutorial and the boss level, and the forge start.
+// The room flow: the minimap zoom, the end of a level's generation once no
+// spawner can still build (or after ten stable seconds while one could), the exit room that replaces the latest dead
+// end, the fixed room counts of the tutorial and the boss level, and the forge start.
 #include <cmath>
 
 #include "Engine/Core/FRC.h"
@@ -23,9 +23,10 @@ class Flow : public RoomFixture {
   }
 
   // The level of the example: start room, BLR, L, BR and T (or L last), each dead end
-  // linked to the room its door leads to.
+  // linked to the room its door leads to. The start room's top spawner could still build
+  // (only the flow ticks here), so the flow waits its ten stable seconds.
   void BuildLevel(bool leftLast = false) {
-    start = Room("StartRoom", {}, "BLRT", "BLRT");
+    start = Room("StartRoom", {}, "BLRT", "BLRT", "T");
     blr = Room("BLR1_1", {4000, 0}, "BLR", "BLR");
     left = Room("L1_1", {8000, 0}, "L", "L");
     br = Room("BR1_1", {0, -2000}, "BR", "BR");
@@ -77,7 +78,19 @@ TEST_F(Flow, HoldingTheMapKeyShowsTheBigMinimapUntilItIsReleased) {
   EXPECT_TRUE(flow->mapZoomed) << "gamepad button 9 too";
 }
 
-TEST_F(Flow, TenStableSecondsReplaceTheLatestDeadEndByTheExitRoom) {
+TEST_F(Flow, OnceNoSpawnerCanStillBuildGenerationEndsAtOnce) {
+  SaveExit("T+Exit1_1", "T", 'B');
+  BuildLevel();
+  Tick(3);
+  EXPECT_TRUE(generationPending) << "the start room's spawner has not built yet";
+  SpawnerOf(start, 'T')->disabled = true;
+  Tick(1);
+  EXPECT_FALSE(generationPending);
+  ASSERT_TRUE(flow->done);
+  EXPECT_EQ(flow->exitRoom.Get()->name, "T+Exit1_1");
+}
+
+TEST_F(Flow, WhileASpawnerCouldBuildTenStableSecondsReplaceTheLatestDeadEndByTheExitRoom) {
   SaveExit("T+Exit1_1", "T", 'B');
   BuildLevel();
   Tick(597);

@@ -124,7 +124,26 @@ TEST_F(ZOrdering, InactiveOrdererDoesNothing) {
   EXPECT_FLOAT_EQ(orderer->owner->GetComponent<ZEK::TransformComp>()->world.translation.z, 0.0f);
 }
 
-TEST_F(ZOrdering, WritesAndReadsIsStatic) {
+// A figure 420 high whose feet are 35 below its origin stands where its feet are, not 210
+// below its origin: beside a figure of 180 standing on the same line it gets the same depth.
+TEST_F(ZOrdering, AFigureWithFeetStandsOnThem) {
+  PlayerController* controller = AddPlayer();
+  controller->room = AddRoom(0, 1000);
+  GameObject* big = ZEKTest::AddObject(space, "Big", 0, 35, 420, 420);
+  GameObject* small = ZEKTest::AddObject(space, "Small", 0, 35, 180, 180);
+  auto* bigOrderer = big->AddComponent<ZOrderer>();
+  auto* smallOrderer = small->AddComponent<ZOrderer>();
+  bigOrderer->feet = smallOrderer->feet = 35.0f;
+  bigOrderer->OnLevelStart();
+  smallOrderer->OnLevelStart();
+  EXPECT_NEAR(Depth(bigOrderer), 14.5f, 1e-4f) << "its feet at 0, half way up the room";
+  EXPECT_NEAR(Depth(smallOrderer), 14.5f, 1e-4f);
+  bigOrderer->feet.reset();
+  bigOrderer->OnLevelStart();
+  EXPECT_NEAR(Depth(bigOrderer), 14.5f + 9.0f * 175.0f / 1000.0f, 1e-4f) << "its bottom edge: 175 lower, nearer";
+}
+
+TEST_F(ZOrdering, WritesAndReadsIsStaticAndFeet) {
   ZOrderer* orderer = AddOrdered(0);
   orderer->isStatic = false;
   ZEK::json out;
@@ -136,6 +155,12 @@ TEST_F(ZOrdering, WritesAndReadsIsStatic) {
   EXPECT_FALSE(copy.isStatic);
   copy.FromJson(ZEK::json{{"isStatic", "yes"}});  // mistyped: kept
   EXPECT_FALSE(copy.isStatic);
+  EXPECT_FALSE(out.contains("Feet")) << "unset, not written: files without it read as before";
+  EXPECT_FALSE(copy.feet.has_value());
+  orderer->feet = 35.0f;
+  orderer->ToJson(out);
+  copy.FromJson(out);
+  EXPECT_EQ(copy.feet, 35.0f);
 }
 
 }  // namespace

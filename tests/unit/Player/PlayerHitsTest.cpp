@@ -57,10 +57,12 @@ TEST_F(PlayerHits, EachAttackerHurtsByItsDamageAndPushesThePlayerAway) {
       {"feather without its attack", [&] { return Weapon(nullptr, "featherAttack"); }, 42, {-40, 0}},
       {"cyclops beam", [&] { return Weapon(Enemy<RangedCyclopsBehavior>("Cyc", 0, 90, 9), "Beam"); }, 41, {0, -90}},
       {"boss axe", [&] { return Weapon(nullptr, "Axe"); }, 40, {-40, 0}},
-      {"boss body",
+      {"charging boss's body",
        [&] {
          ZEK::GameObject* boss = MakeObject("Boss", {-200, 0, 1}, {300, 300});
-         Add<BossBehavior>(boss);
+         auto* behaviour = Add<BossBehavior>(boss);
+         behaviour->OnLevelStart();
+         behaviour->machine.Begin(BossBehavior::kCharge);
          return AddCollider(boss, "Boss");
        },
        43,
@@ -93,10 +95,15 @@ TEST_F(PlayerHits, WhatCannotHurtLeavesThePlayerAsItWas) {
   deadSatyr->GetComponent<SatyrBehavior>()->dead = true;
   ZEK::GameObject* dyingBoss = MakeObject("Boss", {-200, 0, 1});
   Add<BossBehavior>(dyingBoss)->dying = true;
+  // Its body is its weapon only while it charges or leaps: a boss that stands costs nothing.
+  ZEK::GameObject* standingBoss = MakeObject("Boss", {-200, 0, 1});
+  auto* standing = Add<BossBehavior>(standingBoss);
+  standing->OnLevelStart();
+  standing->machine.Begin(BossBehavior::kDecide);
   ZEK::GameObject* fury = Enemy<FuriesBehavior>("Fury", 50, 0, 0);
   for (ZEK::ICollider* other :
-       {AddCollider(deadSatyr, "SatyrCol"), AddCollider(dyingBoss, "Boss"), AddCollider(fury, "Fury"),
-        AddCollider(MakeObject("Wall"), "Wall"), Weapon(nullptr, "Attack")}) {
+       {AddCollider(deadSatyr, "SatyrCol"), AddCollider(dyingBoss, "Boss"), AddCollider(standingBoss, "Boss"),
+        AddCollider(fury, "Fury"), AddCollider(MakeObject("Wall"), "Wall"), Weapon(nullptr, "Attack")}) {
     Touch(other);
     EXPECT_EQ(player->health, 50) << other->collisionId;
     EXPECT_FALSE(player->hurt) << other->collisionId;

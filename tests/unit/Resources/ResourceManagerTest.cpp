@@ -212,6 +212,20 @@ TEST_F(ResourceManagerTest, AListReadAndWrittenAgainKeepsItsOrderWhateverWasLoad
   EXPECT_EQ(reread["LoadedNames"], ZEK::json::parse(committed)["LoadedNames"]);
 }
 
+// A level's code asked for a picture its list lacked (an empty wrapper that a door kept):
+// the next level that lists it must show it through that same wrapper.
+TEST_F(ResourceManagerTest, AListedPathWhoseWrapperWasHandedOutEmptyIsLoadedIntoIt) {
+  TResource<FakeAsset>* wrapper = rm->GetResource<FakeAsset>(".\\data\\A.fake");
+  WriteList("UnitA", R"({"name": "", "enabled": true, "LoadedNames": [{"Path": ".\\data\\A.fake"}]})");
+  ASSERT_TRUE(rm->LoadLevelResources("UnitA"));
+  ASSERT_FALSE(wrapper->IsEmpty());
+  EXPECT_EQ(rm->Find(".\\data\\A.fake"), wrapper);
+  EXPECT_EQ(rm->GetLoadedNames(), std::vector<std::string>{".\\data\\A.fake"});
+  EXPECT_EQ(importer.imports, 1);
+  ASSERT_TRUE(rm->LoadLevelResources("UnitA"));
+  EXPECT_EQ(importer.imports, 1) << "loaded once";
+}
+
 // Fifty level changes between two levels grew the process by a picture each time.
 TEST_F(ResourceManagerTest, AListThatDropsAPathFreesItsObjectAndKeepsTheWrapperEmpty) {
   WriteList("UnitA", R"({"name": "", "enabled": true, "LoadedNames": [{"Path": ".\\data\\A.fake"}]})");

@@ -22,12 +22,14 @@ void SetCurrentRoomHook(CurrentRoomHook hook) { currentRoomHook = hook; }
 void ZOrderer::ToJson(json& out) const {
   IBase::ToJson(out);
   out["isStatic"] = isStatic;
+  if (feet) out["Feet"] = *feet;
 }
 
 void ZOrderer::FromJson(const json& in) {
   name = ReadString(in, "name", name);
   enabled = ReadBool(in, "enabled", enabled);
   isStatic = ReadBool(in, "isStatic", isStatic);
+  if (const json* value = FindKey(in, "Feet"); value && value->is_number()) feet = value->get<float>();
 }
 
 void ZOrderer::FindPlayer() {
@@ -49,7 +51,7 @@ GameObject* ZOrderer::CurrentRoom() const {
 
 void ZOrderer::RefreshDepth() {
   if (!transform && owner) transform = owner->GetComponent<TransformComp>();
-  if (transform) bottom = transform->world.position.y - transform->world.scale.y * 0.5f;
+  if (transform) bottom = transform->world.position.y - (feet ? *feet : transform->world.scale.y * 0.5f);
   if (player) {
     room = CurrentRoom();
     if (room != lastRoom) lastRoom = room;
@@ -85,6 +87,9 @@ void ZOrderer::Update() {
 
 void ZOrderer::Inspect() {
   ImGui::Checkbox("isStatic", &isStatic);
+  bool onFeet = feet.has_value();
+  if (ImGui::Checkbox("Feet below the origin", &onFeet)) feet = onFeet ? std::optional<float>(0.0f) : std::nullopt;
+  if (feet) ImGui::InputFloat("Feet", &*feet, 0.0f, 0.0f, "%.1f");
   if (ImGui::Button("Remove Component") && owner) {
     // Deletes this component: nothing of it may be touched afterwards.
     owner->RemoveComponent(owner->FindComponent("ZOrderer"));

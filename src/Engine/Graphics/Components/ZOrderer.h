@@ -1,12 +1,15 @@
 #pragma once
 // ZOrderer gives its object a depth from how low it stands in the player's
 // current room: the bottom of the room maps to nearZ (drawn in front), the top
-// to farZ. A static orderer refreshes at level start and when the player
-// changes room; a dynamic one every frame. The room comes from the player's
-// controller through the current-room hook (set by the game); without a hook,
-// a "Player", or a controller, the room bounds stay at their last values
+// to farZ. An object stands on its bottom edge (half its height below its
+// origin), or, with "Feet" set, that far below its origin: a skeleton-drawn
+// figure's feet are not at the edge of its object's scale. A static orderer refreshes at level start and when the
+// player changes room; a dynamic one every frame. The room comes from the player's controller through the current-room
+// hook (set by the game); without a hook, a "Player", or a controller, the room bounds stay at their last values
 // (-1000 to 1000 at first). Nothing here is owned: the player and the room are
 // looked up again every frame, so a destroyed player or room is never read.
+#include <optional>
+
 #include "Engine/Logic/Behavior.h"
 
 namespace ZEK {
@@ -46,6 +49,8 @@ class ZOrderer : public Behavior {
   float roomTop = 1000.0f;
   float roomBottom = -1000.0f;
   bool isStatic = true;
+  // "Feet": world units below the origin where the object stands; unset, half its height.
+  std::optional<float> feet;
 
  private:
   // Finds "Player" in the scene's first space and its "PlayerController".
