@@ -4,8 +4,6 @@
 #include <map>
 #include <queue>
 
-#include "Engine/Physics/RigidBody.h"
-#include "Engine/Scene/TransformComp.h"
 #include "Game/Generator/DefaultRooms.h"
 #include "Game/Generator/Doors.h"
 #include "Game/Generator/GeneratedRooms.h"
@@ -78,12 +76,7 @@ bool FlowSteps::ClearRoom(int budget) {
 
 bool FlowSteps::StepOnto(ZEK::GameObject* door) {
   PlayerController* player = Player();
-  auto* at = door ? door->GetComponent<ZEK::TransformComp>() : nullptr;
-  auto* transform = player ? player->owner->GetComponent<ZEK::TransformComp>() : nullptr;
-  if (!at || !transform) return false;
-  transform->SetPosition({at->world.position.x, at->world.position.y, transform->world.translation.z});
-  if (auto* body = player->owner->GetComponent<ZEK::RigidBody>()) body->velocity = {0.0f, 0.0f};
-  return true;
+  return player && GameDriver::SetOnto(player->owner, door);
 }
 
 std::vector<ZEK::GameObject*> FlowSteps::RouteToExit(ZEK::GameObject* exitRoom) const {
