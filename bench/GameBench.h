@@ -18,14 +18,19 @@
 
 namespace GameBench {
 
+// Takes argv[i] out of argv.
+inline void DropArgument(int& argc, char** argv, int i) {
+  for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+  --argc;
+}
+
 // The value of "--name=value" in argv, taken out of it; fallback when absent.
 inline std::string TakeOption(int& argc, char** argv, const std::string& name, const std::string& fallback) {
   const std::string prefix = "--" + name + "=";
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) != 0) continue;
     const std::string value = argv[i] + prefix.size();
-    for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-    --argc;
+    DropArgument(argc, argv, i);
     return value;
   }
   return fallback;
@@ -50,6 +55,17 @@ inline bool GoToLevel(ZEKTest::GameDriver& game, const std::string& level) {
   ZEK::GameEditor::Get()->RequestLevelChange("data/Levels/" + level + ".json");
   if (game.WaitForLevel(level, 2)) return true;
   std::fprintf(stderr, "%s\n", game.Failure().c_str());
+  return false;
+}
+
+// Whether "--name" is in argv, taken out of it.
+inline bool TakeFlag(int& argc, char** argv, const std::string& name) {
+  const std::string flag = "--" + name;
+  for (int i = 1; i < argc; ++i) {
+    if (flag != argv[i]) continue;
+    DropArgument(argc, argv, i);
+    return true;
+  }
   return false;
 }
 

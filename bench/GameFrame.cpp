@@ -4,7 +4,11 @@
 // frame rasterises in all its passes and render targets). In a level with a
 // player, eight enemies are placed around it first, so the frame is a fight.
 //
-//   xvfb-run -a -s "-screen 0 1920x1080x24" ./GameFrame [--level=Gen3] [--enemies=8]
+//   xvfb-run -a -s "-screen 0 1920x1080x24" ./GameFrame [--level=Gen3] [--enemies=8] [--breakdown]
+//
+// --breakdown first prints, per size, where the drawing goes: each scene space drawn on its
+// own (finished before and after) with its cameras, render targets, draw calls, pixels and
+// time, against the floor's time per million pixels.
 //
 // Counters per size: "frame_median_ms", "frame_p99_ms", "floor_ms" (median),
 // "ratio" (frame median over floor median), "outside_drawing_ms" (median of the
@@ -12,11 +16,14 @@
 // "pixels" and "enemies" (placed).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Engine/Core/Window.h"
+#include "Engine/Graphics/GraphicsOps.h"
 #include "FillFloor.h"
 #include "GameBench.h"
 #include "Scratch.h"
@@ -25,6 +32,8 @@ namespace {
 
 ZEKTest::GameDriver game;
 int placedEnemies = 0;
+bool breakdown = false;
+std::set<int> brokenDown;  // the widths whose breakdown was printed
 
 // The room enemies, as the enemy spawners place them.
 const std::vector<std::string> kEnemies = {"Skeleton", "Satyr", "RangedCyclops", "Fury"};
@@ -36,6 +45,72 @@ bool SizeWindow(int width, int height) {
   return window->clientWidth == width && window->clientHeight == height;
 }
 
+double MsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One space's share of a drawn frame, summed over the frames of the breakdown.
+struct SpaceShare {
+  std::string name;
+  int cameras = 0, targets = 0;
+  std::uint64_t drawCalls = 0, pixels = 0;
+  std::vector<double> ms;
+};
+
+// Draws the space as the game's frame does, finished before and after, counting its pixels.
+void DrawSpaceAlone(ZEK::Space* space, SpaceShare& share) {
+  ZEK::Graphics* graphics = ZEK::Graphics::Get();
+  const std::uint64_t callsBefore = ZEK::GetDrawStats().drawCalls;
+  GLuint query = 0;
+  glGenQueries(1, &query);
+  glFinish();
+  const auto start = std::chrono::steady_clock::now();
+  glDepthFunc(GL_ALWAYS);
+  glBeginQuery(GL_SAMPLES_PASSED, query);
+  graphics->RenderSpace(space);
+  glEndQuery(GL_SAMPLES_PASSED);
+  glDepthFunc(GL_LEQUAL);
+  glFinish();
+  share.ms.push_back(MsSince(start));
+  GLuint64 samples = 0;
+  glGetQueryObjectui64v(query, GL_QUERY_RESULT, &samples);
+  glDeleteQueries(1, &query);
+  share.pixels = samples;
+  share.drawCalls = ZEK::GetDrawStats().drawCalls - callsBefore;
+  share.cameras = static_cast<int>(graphics->GetCameraList(space).size());
+  share.targets = 0;
+  for (const ZEK::Camera* camera : graphics->GetCameraList(space)) share.targets += camera->GetRenderTarget() ? 1 : 0;
+}
+
+// Per space of the scene: what drawing it costs, beside what the floor costs per pixel.
+void PrintBreakdown(int width, int height, FillFloor::Floor& floor, std::uint64_t pixels) {
+  const std::vector<ZEK::Space*> spaces = ZEK::Scene::Get()->GetSpaces();
+  std::vector<SpaceShare> shares(spaces.size());
+  std::vector<double> floors;
+  constexpr float kBackground[4] = {0, 0, 0, 1};
+  for (int frame = 0; frame < 60; ++frame) {
+    ZEK::BeginFrame(width, height, kBackground);
+    ZEK::Graphics::Get()->previousCameraHadTarget = false;
+    for (std::size_t i = 0; i < spaces.size(); ++i) {
+      shares[i].name = spaces[i]->name;
+      DrawSpaceAlone(spaces[i], shares[i]);
+    }
+    ZEK::SwapGLWindow();
+    const auto start = std::chrono::steady_clock::now();
+    floor.Draw();
+    floors.push_back(MsSince(start));
+  }
+  const double floorPerMillion = GameBench::Percentile(floors, 50) / (static_cast<double>(pixels) / 1e6);
+  std::fprintf(stderr, "%dx%d: the floor draws a million pixels in %.2f ms\n", width, height, floorPerMillion);
+  std::fprintf(stderr, "  %-12s %7s %7s %10s %12s %9s %14s\n", "space", "cameras", "targets", "draw calls", "pixels",
+               "ms", "floor's ms");
+  for (const SpaceShare& share : shares)
+    std::fprintf(stderr, "  %-12s %7d %7d %10llu %12llu %9.2f %14.2f\n", share.name.c_str(), share.cameras,
+                 share.targets, static_cast<unsigned long long>(share.drawCalls),
+                 static_cast<unsigned long long>(share.pixels), GameBench::Percentile(share.ms, 50),
+                 floorPerMillion * static_cast<double>(share.pixels) / 1e6);
+}
+
 void BM_GameFrame(benchmark::State& state, int width, int height) {
   if (!SizeWindow(width, height)) {
     state.SkipWithError("the window did not take the size (is the X screen large enough?)");
@@ -43,6 +118,7 @@ void BM_GameFrame(benchmark::State& state, int width, int height) {
   }
   const std::uint64_t pixels = game.CountFramePixels();
   FillFloor::Floor floor(pixels, FillFloor::Look{}, width, height);
+  if (breakdown && brokenDown.insert(width).second) PrintBreakdown(width, height, floor, pixels);
   std::vector<double> frames, floors, outside;
   for (auto _ : state) {
     if (!game.RunFrames(1)) {
@@ -72,10 +148,14 @@ void BM_GameFrame(benchmark::State& state, int width, int height) {
 int main(int argc, char** argv) {
   const std::string level = GameBench::TakeOption(argc, argv, "level", "Gen3");
   const int enemies = std::stoi(GameBench::TakeOption(argc, argv, "enemies", "8"));
+  breakdown = GameBench::TakeFlag(argc, argv, "breakdown");
   ZEKTest::EnterScratch();
   ZEKTest::InstallRecordingSink();
   if (!GameBench::StartGame(game, "GameFrame") || !GameBench::GoToLevel(game, level)) return 1;
-  game.RunFrames(120);  // the level's start: generation, spawns, fades
+  const long levelFrame = game.Frames();
+  // The level's start: generation, spawns, the loading screen's fade.
+  if (!game.WaitForPlay(3600)) std::fprintf(stderr, "GameFrame: %s\n", game.Failure().c_str());
+  std::fprintf(stderr, "GameFrame: %s playable after %ld frames\n", level.c_str(), game.Frames() - levelFrame);
   placedEnemies = game.PlaceAround("Player", kEnemies, enemies);
   if (placedEnemies == 0)
     std::fprintf(stderr, "GameFrame: no \"Player\" or enemy archetypes in %s: no fight\n", level.c_str());

@@ -12,9 +12,11 @@
 // Counters: "change_median_ms", "change_worst_ms", "rss_start_mb" (in the first level, before
 // the changes), "rss_after_first_mb", "rss_end_mb", "rss_growth_mb" (end less after the first
 // change), "heap_growth_mb" (the same for the heap's live allocations: what grows there is
-// kept, what grows only in the resident size is the allocator's or the driver's) and "changes".
+// kept, what grows only in the resident size is the allocator's or the driver's), "changes",
+// and per level "to_LEVEL_median_ms" and "to_LEVEL_worst_ms" (the changes into that level).
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,12 +55,15 @@ void BM_LevelChanges(benchmark::State& state) {
     const double rssStart = ZEKTest::ResidentMB();
     double rssAfterFirst = 0, heapAfterFirst = 0;
     std::vector<double> times;
+    std::map<std::string, std::vector<double>> timesTo;
     for (int i = 1; i <= changes; ++i) {
-      if (!TimedChange(levels[static_cast<std::size_t>(i) % levels.size()], ms)) {
+      const std::string& level = levels[static_cast<std::size_t>(i) % levels.size()];
+      if (!TimedChange(level, ms)) {
         state.SkipWithError("a level change did not happen");
         return;
       }
       times.push_back(ms);
+      timesTo[level].push_back(ms);
       // The baseline is the first visit to the level the run ends in, so both hold one level.
       if (i < static_cast<int>(levels.size()) + 1 && i % levels.size() == changes % levels.size()) {
         rssAfterFirst = ZEKTest::ResidentMB();
@@ -75,6 +80,10 @@ void BM_LevelChanges(benchmark::State& state) {
     state.counters["rss_growth_mb"] = rssEnd - rssAfterFirst;
     state.counters["heap_growth_mb"] = ZEKTest::LiveHeapMB() - heapAfterFirst;
     state.counters["changes"] = static_cast<double>(times.size());
+    for (const auto& [level, to] : timesTo) {
+      state.counters["to_" + level + "_median_ms"] = GameBench::Percentile(to, 50);
+      state.counters["to_" + level + "_worst_ms"] = GameBench::Percentile(to, 100);
+    }
   }
 }
 

@@ -17,4 +17,10 @@ void RetainFreedHeap() {
 #endif
 }
 
+void ReleaseFreedHeap() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace ZEK

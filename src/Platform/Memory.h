@@ -5,8 +5,15 @@
 // faults it in again page by page. RetainFreedHeap keeps up to 64 MB of freed
 // heap for reuse. Safe to call more than once; does nothing where the C
 // library has no such setting.
+//
+// What a level frees is another matter: its pictures, sounds and parsed files
+// leave holes all over the heap that the next level's blocks only partly
+// fill, so each change would keep a megabyte or more for the rest of the run.
+// ReleaseFreedHeap hands every free page back to the system (the next frames
+// fault their binning memory in again); the level change calls it.
 namespace ZEK {
 
 void RetainFreedHeap();
+void ReleaseFreedHeap();
 
 }  // namespace ZEK

@@ -26,11 +26,13 @@
 #include "Engine/Logic/EventDispatcher.h"
 #include "Engine/Logic/Events.h"
 #include "Engine/Physics/ICollider.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Space.h"
 #include "Engine/Scene/TransformComp.h"
 #include "Engine/SingletonRegistry.h"
 #include "Game/InstallGame.h"
+#include "Game/Player/CameraController.h"
 #include "Platform/GLWindow.h"
 #include "Platform/KeyTable.h"
 #include "Platform/Random.h"
@@ -243,6 +245,16 @@ bool GameDriver::WaitForLevel(const std::string& name, int budget) {
   return reached;
 }
 
+bool GameDriver::WaitForPlay(int budget) {
+  // The gameplay camera runs the loading screen; a level without one has none.
+  const auto loading = [this] {
+    const auto* camera = Component<CameraController>("camera1");
+    return camera && camera->loading;
+  };
+  return WaitUntil(
+      "the end of the loading screen", [&] { return !loading(); }, budget);
+}
+
 // --- Input ---------------------------------------------------------------------
 
 void GameDriver::PushKey(int vk, bool down) {
@@ -428,6 +440,15 @@ void StartBehaviours(ZEK::GameObject* object) {
 }
 
 }  // namespace
+
+bool GameDriver::SetOnto(ZEK::GameObject* object, const ZEK::GameObject* onto) {
+  auto* at = onto ? onto->GetComponent<ZEK::TransformComp>() : nullptr;
+  auto* transform = object ? object->GetComponent<ZEK::TransformComp>() : nullptr;
+  if (!at || !transform) return false;
+  transform->SetPosition({at->world.position.x, at->world.position.y, transform->world.translation.z});
+  if (auto* body = object->GetComponent<ZEK::RigidBody>()) body->velocity = {0.0f, 0.0f};
+  return true;
+}
 
 int GameDriver::PlaceAround(const std::string& objectName, const std::vector<std::string>& archetypes, int count,
                             float radiusX, float radiusY) {

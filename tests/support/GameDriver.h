@@ -85,6 +85,9 @@ class GameDriver {
   // Frames until the level of that name is loaded and no change is pending. False after
   // budget frames, when the level reached has no file, or when the loop ends.
   bool WaitForLevel(const std::string& name, int budget);
+  // Frames until the level's loading screen is over (a generated level is built and the
+  // screen has faded), so the player is in play; at once in a level without one.
+  bool WaitForPlay(int budget);
   // Frames until done() holds (checked before each frame; each, when given, runs after the
   // check and before the frame, to act on the game); what names it in Failure().
   bool WaitUntil(const std::string& what, const std::function<bool()>& done, int budget,
@@ -141,6 +144,11 @@ class GameDriver {
   // What a weapon's strike box touching target raises: a collision start on target about a
   // collider of that "Collision ID" ("Attack", "arrow", "Shield"), then its exit.
   void HitWith(ZEK::GameObject* target, const std::string& collisionId);
+
+  // The object set down at onto's world position (its own depth kept), at rest; false when
+  // either is null or has no transform. A player set on a door passes it at the next
+  // collision pass.
+  static bool SetOnto(ZEK::GameObject* object, const ZEK::GameObject* onto);
 
   // count objects of the archetypes (taken in turn) on a ring of the given radii around the
   // object of that name in the first space, made as game code makes them (InstantiateAt, then

@@ -3,9 +3,14 @@
 // level, run a number of frames at the fixed frame time and captured from the
 // window as PNG. A shot is
 //
-//   LEVEL[@FRAMES]          the game in LEVEL after FRAMES frames (default 120)
-//   fight:LEVEL[@FRAMES]    the same with eight room enemies placed around "Player"
+//   LEVEL[@FRAMES]          the game in LEVEL, FRAMES frames (default 120) after its
+//                           loading screen is over (a level without one: after its start)
+//   fight:LEVEL[@FRAMES]    the same with eight room enemies placed around "Player" first
 //   editor:LEVEL[@FRAMES]   the editor (edit mode) with LEVEL open
+//
+// LEVEL may be followed by /OBJECT: in play, a door the player is set on once in play, so
+// the shot is of the room beyond it (Boss/RDoor@520); in the editor, the object selected,
+// so the inspector shows it (editor:Forge/Player).
 //
 // and is written to OUT/LEVEL.png, OUT/fight-LEVEL.png or OUT/editor-LEVEL.png.
 //
@@ -30,6 +35,7 @@ namespace {
 struct Shot {
   std::string kind;  // "", "fight" or "editor"
   std::string level;
+  std::string object;  // a door the player is set on once in play, or the editor's selection
   int frames = 120;
   std::string File() const { return (kind.empty() ? "" : kind + "-") + level + ".png"; }
 };
@@ -43,6 +49,10 @@ bool ParseShot(const std::string& text, Shot& shot) {
   if (const auto at = rest.find('@'); at != std::string::npos) {
     shot.frames = std::atoi(rest.c_str() + at + 1);
     rest = rest.substr(0, at);
+  }
+  if (const auto slash = rest.find('/'); slash != std::string::npos) {
+    shot.object = rest.substr(slash + 1);
+    rest = rest.substr(0, slash);
   }
   shot.level = rest;
   return !shot.level.empty() && shot.frames >= 1 &&
@@ -73,6 +83,8 @@ bool Take(ZEKTest::GameDriver& game, const Shot& shot, const std::filesystem::pa
   const std::string path = "data/Levels/" + shot.level + ".json";
   if (shot.kind == "editor") {
     ZEK::LoadLevelForEditing(*ZEK::GameEditor::Get(), path);
+    if (!shot.object.empty() && !(ZEK::GameEditor::Get()->selection = game.Find(shot.object)))
+      std::fprintf(stderr, "Screens: no \"%s\" to select in %s\n", shot.object.c_str(), shot.level.c_str());
   } else {
     ZEK::GameEditor::Get()->RequestLevelChange(path);
     if (!game.WaitForLevel(shot.level, 2)) {
@@ -80,6 +92,11 @@ bool Take(ZEKTest::GameDriver& game, const Shot& shot, const std::filesystem::pa
       return false;
     }
   }
+  // In play first: a generated level is built and its loading screen fades before the count.
+  if (shot.kind != "editor" && !game.WaitForPlay(3600)) std::fprintf(stderr, "Screens: %s\n", game.Failure().c_str());
+  const bool throughDoor = shot.kind != "editor" && !shot.object.empty();
+  if (throughDoor && !ZEKTest::GameDriver::SetOnto(game.Find("Player"), game.Find(shot.object)))
+    std::fprintf(stderr, "Screens: no door \"%s\" or no \"Player\" in %s\n", shot.object.c_str(), shot.level.c_str());
   if (shot.kind == "fight" && game.PlaceAround("Player", kEnemies, 8) == 0)
     std::fprintf(stderr, "Screens: %s has no \"Player\" or no enemy archetypes: no fight\n", shot.level.c_str());
   if (!game.RunFrames(shot.frames)) {

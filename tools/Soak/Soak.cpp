@@ -5,30 +5,23 @@
 // game for --stay seconds of play, by a request for another level that exists.
 // A program that ends (Alt+F4 held by chance, the quit page) starts again. The
 // resident memory and the live heap are reported as they grow (under AddressSanitizer the
-// resident size also holds its quarantine of freed blocks); built with the sanitizers (build-asan),
-// any report ends the run with its trace.
+// resident size also holds its quarantine of freed blocks), and at the end the live heap on
+// arrival in each level, first visit against last; built with the sanitizers (build-asan), any
+// report ends the run with its trace.
 //
 //   build-asan/Soak [--minutes=30] [--seed=1] [--stay=20] [--window]
 //
 // The game's own console lines go to standard output, the soak's reports to standard error
 // (with the sanitizers' reports): run it with "> /dev/null" to keep only those.
 // Exit code 0 when the time ran out; 1 when the game could not start.
-#include <malloc.h>
-#include <unistd.h>
-
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
-#if defined(__SANITIZE_ADDRESS__)
-// From the sanitizer runtime (its header is not always installed).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
-#include <chrono>
-#include <fstream>
 
 #include "Engine/Editor/GameEditor.h"
 #include "GameDriver.h"
@@ -122,10 +115,23 @@ class RandomInput {
   std::set<int> heldKeys, heldButtons;
 };
 
+// The live heap on arrival in one level, visit after visit: with the same level loaded, what
+// grows from its first visit to its last is what the run keeps.
+struct Arrivals {
+  int visits = 0;
+  double first = 0, last = 0, least = 0, most = 0;
+  void Add(double heap) {
+    if (visits++ == 0) first = least = most = heap;
+    last = heap;
+    least = std::min(least, heap);
+    most = std::max(most, heap);
+  }
+};
+
 struct Tally {
   long frames = 0;
   int changes = 0, asked = 0, starts = 0;
-  std::set<std::string> visited;
+  std::map<std::string, Arrivals> arrivals;
   ZEKTest::MemoryTrack rss, heap;
 };
 
@@ -154,6 +160,13 @@ void PrintTrack(const char* what, ZEKTest::MemoryTrack track, double now) {
                "%s: %.1f MB at start, %.1f MB after the first level change, %.1f MB at most, %.1f MB at the end"
                " (%+.1f MB since the first change)\n",
                what, track.start, track.afterFirst, track.most, now, track.Growth(now));
+}
+
+void PrintArrivals(const Tally& tally) {
+  std::fprintf(stderr, "live heap on arrival, per level (first visit, last visit, growth, range):\n");
+  for (const auto& [level, a] : tally.arrivals)
+    std::fprintf(stderr, "  %-11s %4d visits: %6.1f MB, %6.1f MB (%+.1f MB), %.1f to %.1f MB\n", level.c_str(),
+                 a.visits, a.first, a.last, a.last - a.first, a.least, a.most);
 }
 
 void Report(const char* what, double elapsed, const ZEKTest::GameDriver& game, const Tally& tally) {
@@ -204,7 +217,7 @@ int main(int argc, char** argv) {
     if (game.Levels().size() != seenChanges) {
       tally.changes += static_cast<int>(game.Levels().size() - seenChanges);
       seenChanges = game.Levels().size();
-      tally.visited.insert(game.Level());
+      tally.arrivals[game.Level()].Add(ZEKTest::LiveHeapMB());
       levelSince = tally.frames;
       tally.rss.First(ZEKTest::ResidentMB());
       tally.heap.First(ZEKTest::LiveHeapMB());
@@ -226,11 +239,10 @@ int main(int argc, char** argv) {
   Report("end  ", elapsed(), game, tally);
   PrintTrack("resident size", tally.rss, ZEKTest::ResidentMB());
   PrintTrack("live heap", tally.heap, ZEKTest::LiveHeapMB());
-  std::fprintf(stderr, "levels visited:");
-  for (const std::string& level : tally.visited) std::fprintf(stderr, " %s", level.c_str());
+  PrintArrivals(tally);
   std::map<std::string, int> boxes;
   for (const ZEKTest::RecordedBox& box : ZEKTest::RecordedBoxes()) ++boxes[box.caption + ": " + box.text];
-  std::fprintf(stderr, "\nmessage boxes: %zu\n", ZEKTest::RecordedBoxes().size());
+  std::fprintf(stderr, "message boxes: %zu\n", ZEKTest::RecordedBoxes().size());
   for (const auto& [box, count] : boxes) std::fprintf(stderr, "  %dx %s\n", count, box.c_str());
   game.Stop();
   return 0;

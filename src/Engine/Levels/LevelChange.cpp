@@ -2,7 +2,7 @@
 // next play-mode update. The old level's system lists are emptied and its
 // objects destroyed through their space, the new level is read, started,
 // enabled, its lights moved into "Lights", and only then do its behaviours
-// get their level start.
+// get their level start. Last, the heap the change freed goes back to the system.
 #include "Engine/Audio/AudioManager.h"
 #include "Engine/Core/GameHooks.h"
 #include "Engine/Core/Log.h"
@@ -16,6 +16,7 @@
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/Scene.h"
+#include "Platform/Memory.h"
 
 namespace ZEK::Levels {
 
@@ -100,6 +101,8 @@ void ChangeLevel(GameEditor& editor, const std::string& path) {
   AudioManager::Get()->ResumeAll();
   EnableLevel(editor);
   LogicSystem::Get()->StartLevel();
+  // The old level is gone and the new one read: what they freed goes back to the system.
+  ReleaseFreedHeap();
 }
 
 void MoveQueuedLights(GameEditor& editor) {

@@ -159,7 +159,11 @@ void CameraController::FadeLoadingScreen(bool pictures) {
   } else {
     Tint(overlay, 0.0f, 0.0f, 0.0f, fadeAlpha);
   }
-  if (fadeAlpha <= 0.0f) loading = false;
+  if (fadeAlpha > 0.0f) return;
+  loading = false;
+  // Clear pictures over the whole screen cost as much to draw as opaque ones.
+  for (const ZEK::ObjectHandle* faded : {&floorPicture, &loadingText, &levelPicture, &overlay})
+    if (ZEK::Renderable* drawable = PlayerScene::DrawableOf(faded->Get())) drawable->Visible = false;
 }
 
 // One, two, three dots, then one again.

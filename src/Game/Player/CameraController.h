@@ -6,7 +6,8 @@
 // that axis), plus the offset of a running shake; Shake starts a shake, replacing any
 // running one; its late update runs the level's loading screen (the objects of
 // the space "Loading Screen"): opaque with animated dots while a generated
-// level is still being built, then a two-second fade.
+// level is still being built, then a two-second fade, after which its pictures
+// are hidden (drawn clear, they would still cost a screen of pixels a frame).
 //
 // No JSON keys of its own. It owns nothing: the player and the loading-screen
 // objects are held by handle and skipped when missing (no player: the camera

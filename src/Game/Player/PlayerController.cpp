@@ -117,6 +117,7 @@ void PlayerController::OnLevelStart() {
   MakeWeapons();
   if (emitter && transform) emitter->listenerTransform = transform;
   flashOverlay = ZEK::ObjectHandle(FindInSpace("HUD", "LowLife"));
+  if (auto* overlay = PlayerScene::DrawableOf(flashOverlay.Get())) overlay->Visible = overlay->tint[3] > 0.0f;
   UpdateCurrentRoom();
   ambientLight = ZEK::ObjectHandle(FindInSpace("Lights", "AmbientLight"));
   playerLight = ZEK::ObjectHandle(FindInSpace("Lights", "PlayerLight"));
@@ -289,6 +290,8 @@ void PlayerController::RunFlash() {
       const float alpha = std::max(flashTimer / flashTime - 0.5f, 0.0f);
       overlay->tint[0] = overlay->tint[1] = overlay->tint[2] = 1.0f;
       overlay->tint[3] = alpha;
+      // A clear vignette covers the whole screen for nothing: it is drawn only while it shows.
+      overlay->Visible = alpha > 0.0f;
     }
   } else {
     flashTimer = flashTime;

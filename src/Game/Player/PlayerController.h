@@ -150,7 +150,7 @@ class PlayerController : public ZEK::Behavior {
   ZEK::ObjectHandle minimapMarker;  // "MiniPlayer" of "MiniMap"
   bool infiniteArrows = false;
   bool invulnerable = false;
-  ZEK::ObjectHandle flashOverlay;  // "LowLife" of "HUD", whose Renderable flashes
+  ZEK::ObjectHandle flashOverlay;  // "LowLife" of "HUD", whose Renderable flashes (hidden while clear)
   bool flashIdle = true;           // false requests a damage flash
   bool flashRunning = false;
   float flashTime = 1.5f;

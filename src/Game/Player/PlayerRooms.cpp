@@ -85,6 +85,7 @@ void PlayerController::StepLevelEnd() {
   if (auto* overlay = PlayerScene::DrawableOf(FindInSpace("Loading Screen", "Loading Screen"))) {
     overlay->tint[0] = overlay->tint[1] = overlay->tint[2] = 0.0f;
     overlay->tint[3] = fade;
+    overlay->Visible = true;  // hidden since the level's fade-in ended
   } else if (!reportedNoLoadingScreen) {
     ZEK::LogLine("PlayerController: no \"Loading Screen\" to fade; the level ends without it");
     reportedNoLoadingScreen = true;

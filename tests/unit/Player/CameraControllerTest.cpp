@@ -138,6 +138,7 @@ TEST_F(LoadingScreen, OutsideTheGeneratedLevelsTheScreenFadesFromBlackOverTwoSec
   const int frames = RunUntil([&] { return !controller->loading; });
   EXPECT_NEAR(1 + frames, 120, 1);
   const float last = tint[3];
+  EXPECT_FALSE(Picture("Loading Screen")->Visible) << "faded out, it is not drawn";
   RunFrames(5);
   EXPECT_EQ(tint[3], last) << "done: nothing more is touched";
 }
@@ -166,6 +167,9 @@ TEST_F(LoadingScreen, AGeneratedLevelWaitsWithSteppingDotsThenFadesItsPictures) 
     EXPECT_EQ(tint[0], 1.0f) << name;
     EXPECT_NEAR(tint[3], 1.0f - 0.5f / 60, 1e-5f) << name;
   }
+  RunUntil([&] { return !controller->loading; });
+  for (const char* name : {"Loading Screen", "GroundF", "Loading"})
+    EXPECT_FALSE(Picture(name)->Visible) << name << ": faded out, it is not drawn";
 }
 
 TEST_F(LoadingScreen, LaterLevelsShowTheFloorAndTheirCard) {

@@ -219,14 +219,18 @@ TEST_F(PlayerControl, BoltsStopAtTheMaximumAndCurrencyAddsUpTruncated) {
 
 TEST_F(PlayerControl, AHitFlashesTheLowLifeOverlayAtHalfOpacityFadingOverHalfItsTime) {
   StartPlayer();
-  const float* tint = AddSpace("HUD")->FindObject("LowLife")->GetComponent<ZEK::Renderable>()->tint;
+  const auto* overlay = AddSpace("HUD")->FindObject("LowLife")->GetComponent<ZEK::Renderable>();
+  const float* tint = overlay->tint;
+  EXPECT_FALSE(overlay->Visible) << "clear at the start, so not drawn";
   player->flashIdle = false;
   RunFrames();
   EXPECT_NEAR(tint[3], (1.5f - 1.0f / 60) / 1.5f - 0.5f, 1e-4f);
+  EXPECT_TRUE(overlay->Visible);
   RunFrames(30);
   EXPECT_NEAR(tint[3], 0.5f - 31.0f / 90, 1e-3f);
   RunFrames(30);
   EXPECT_EQ(tint[3], 0.0f) << "faded out by the flash's half time";
+  EXPECT_FALSE(overlay->Visible) << "faded out, not drawn";
   EXPECT_GE(RunUntil([&] { return !player->flashRunning; }), 0);
 }
 

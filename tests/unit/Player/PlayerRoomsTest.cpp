@@ -148,6 +148,7 @@ TEST_P(PlayerLevelEnd, FadesForHalfASecondSavesAndAsksForTheNextLevel) {
   run.gameLevel = c.gameLevel;
   SaveProgress(run);
   auto* overlay = Add<ZEK::Renderable>(MakeObject("Loading Screen", {}, {1920, 1080}, AddSpace("Loading Screen")));
+  overlay->Visible = false;  // as the level's fade-in leaves it
   auto* flow = Add<Generator::RoomFlow>(MakeObject("RoomFlow"));
   flow->levelCounter = c.gameLevel;
   MakeGeneratedRoomsReady();
@@ -165,6 +166,7 @@ TEST_P(PlayerLevelEnd, FadesForHalfASecondSavesAndAsksForTheNextLevel) {
   EXPECT_EQ(editor->pendingLevelPath, c.next);
   EXPECT_EQ(overlay->tint[0], 0.0f);
   EXPECT_GE(overlay->tint[3], 0.99f);
+  EXPECT_TRUE(overlay->Visible) << "the fade to black shows";
   EXPECT_EQ(LoadGameLevel(), c.savedLevel);
   const std::string level = c.level;
   const bool cleared = level == "Gen2" || level == "Gen3" || level == "FirstRoom";
