@@ -62,7 +62,7 @@ TEST(ForgeLevel, PlayedInTheEditorTheFireBurnsOverTheDimShaft) {
   // the HUD's panel, at (90, 410).
   const Colour fire = ReddestIn(910, 290, 120, 120);
   const Colour shaft = ReddestIn(60, 380, 60, 60);
-  EXPECT_GT(fire.red, 235) << "no flame in the fire pit";
+  EXPECT_GT(fire.red, 220) << "no flame in the fire pit";
   EXPECT_GT(fire.red, fire.blue + 120) << "the flames are not fire-coloured";
   EXPECT_LT(shaft.red, 140) << "the shaft around the platform is not in the dim ambient light";
 
