@@ -60,7 +60,14 @@ TEST(ForgeLevel, PlayedInTheEditorTheFireBurnsOverTheDimShaft) {
   // The camera follows the player, who starts at (-470, -440) in front of the fire pit at
   // about (-460, -250): the pit is at pixel (970, 350); the shaft left of the platform, below
   // the HUD's panel, at (90, 410).
-  const Colour fire = ReddestIn(910, 290, 120, 120);
+  // The flames flicker and a loaded machine draws few frames a second: look for a while.
+  Colour fire;
+  WaitUntil(
+      [&] {
+        fire = ReddestIn(910, 290, 120, 120);
+        return fire.red > 235 && fire.red > fire.blue + 120;
+      },
+      std::chrono::seconds(8));
   const Colour shaft = ReddestIn(60, 380, 60, 60);
   EXPECT_GT(fire.red, 220) << "no flame in the fire pit";
   EXPECT_GT(fire.red, fire.blue + 120) << "the flames are not fire-coloured";

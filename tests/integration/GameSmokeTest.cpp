@@ -98,11 +98,18 @@ TEST_F(GameSmoke, LogosPlayWalkAttackPauseResumeAndQuit) {
   const int menuBar = ScreenRed(barX, barY);
   MoveMouseInWindow(x, y);
   ClickMouse();
-  // "PLAY" fades to black over five seconds, then the forge opens and its own fade clears.
-  std::this_thread::sleep_for(seconds(8));
+  // "PLAY" fades to black over five seconds, then the forge opens and its own fade clears
+  // (later on a loaded machine, which draws fewer frames a second).
+  int healthBar = -1;
+  const bool forge = WaitUntil([&] { return (healthBar = ScreenRed(barX, barY)) > menuBar + 80; }, seconds(20));
   ASSERT_TRUE(Alive()) << "the game ended after \"PLAY\"";
-  const int healthBar = ScreenRed(barX, barY);
-  EXPECT_GT(healthBar, menuBar + 80) << "the forge's health bar is not drawn after \"PLAY\"";
+  ASSERT_TRUE(forge) << "the forge's health bar is not drawn after \"PLAY\" (red " << healthBar << ")";
+  // The bar as it stands once the level's fade is over: it stops growing redder.
+  for (int previous = -1; healthBar > previous;) {
+    previous = healthBar;
+    std::this_thread::sleep_for(milliseconds(500));
+    healthBar = ScreenRed(barX, barY);
+  }
 
   const std::vector<int> standing = WindowThumbnail();
   HoldKeys("d", milliseconds(1500));
@@ -114,15 +121,15 @@ TEST_F(GameSmoke, LogosPlayWalkAttackPauseResumeAndQuit) {
   ASSERT_TRUE(Alive()) << "the game ended while walking and attacking";
 
   PressKeys("Escape");
-  std::this_thread::sleep_for(seconds(1));
+  EXPECT_TRUE(WaitUntil([&] { return ScreenRed(barX, barY) < healthBar - 40; }, seconds(5)))
+      << "Escape did not veil the game with the pause menu";
   ASSERT_TRUE(Alive()) << "the game ended on Escape";
-  EXPECT_LT(ScreenRed(barX, barY), healthBar - 40) << "Escape did not veil the game with the pause menu";
   ASSERT_TRUE(Locate("FirstForge", "ResumeButton", x, y));
   MoveMouseInWindow(x, y);
   ClickMouse();
-  std::this_thread::sleep_for(seconds(1));
+  EXPECT_TRUE(WaitUntil([&] { return ScreenRed(barX, barY) > healthBar - 20; }, seconds(5)))
+      << "\"RESUME\" did not take the pause menu away";
   ASSERT_TRUE(Alive()) << "the game ended on \"RESUME\"";
-  EXPECT_GT(ScreenRed(barX, barY), healthBar - 20) << "\"RESUME\" did not take the pause menu away";
   const std::vector<int> resumed = WindowThumbnail();
   HoldKeys("d", milliseconds(800));
   EXPECT_GT(ThumbnailDifference(resumed, WindowThumbnail()), 3.0) << "the player does not walk after \"RESUME\"";
