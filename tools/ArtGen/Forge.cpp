@@ -2,6 +2,8 @@
 // weapon displays, the upgrade pictures and their price cards, the clouds, the
 // backdrop and the three layers of the scrolling set piece (start, a middle that
 // repeats upwards, end). Warm sandstone in ember light.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "Art.h"
@@ -203,35 +205,92 @@ bool Clouds(const std::string& folder) {
   return ok;
 }
 
-// Rock strata seen across a shaft: bands that repeat every `period` pixels of height, lit by ember light below.
-Colour Strata(double x, double y, double period, int seed) {
-  const double band = TiledNoise(x * 0.004, y / period * 8, 8, seed);
-  const double grain = TiledNoise(x * 0.03, y / period * 40, 40, seed + 1);
-  const double side = std::clamp(std::fabs(x - 960) / 960.0, 0.0, 1.0);
-  Colour c = Mix(Hex(0x3B2A1E), Palette::kSandstone, 0.25 + band * 0.45 + grain * 0.1);
-  return Mix(Shade(c, -0.55), c, 0.35 + side * 0.65);
+// The shaft the forge rides down, seen past the platform's sides: dressed sandstone in
+// courses of 90 (twelve to a picture, so it repeats upwards without a seam), darker toward
+// the middle the platform hides, the lift's two iron rails with their bolts, and a torch on
+// alternate walls every half picture that warms the stone around it.
+constexpr int kShaftW = 1920, kShaftH = 1080, kCourse = 90, kBlock = 160;
+constexpr double kRailLeft = 150, kRailRight = 1744, kRailWidth = 26;
+struct Torch {
+  double x, y;
+};
+constexpr Torch kTorches[] = {{70, 270}, {1850, 810}};
+
+// y - ty on a picture that repeats every kShaftH, in [-kShaftH / 2, kShaftH / 2).
+double WrappedDy(double y, double ty) { return std::fmod(y - ty + 1.5 * kShaftH, kShaftH) - kShaftH / 2.0; }
+
+Colour ShaftStone(int x, int y) {
+  const int course = (y % kShaftH) / kCourse, v = y % kCourse;
+  const int shifted = x + (course % 2) * (kBlock / 2), block = shifted / kBlock, u = shifted % kBlock;
+  const double rough = TiledNoise(x * 0.02, (y % kShaftH) * 0.02, 22, 71) * 0.5 +
+                       TiledNoise(x * 0.09, (y % kShaftH) * 0.09, 97, 72) * 0.2;
+  Colour c = Shade(Palette::kSandstone, (Hash(block, course, 73) - 0.5) * 0.16 - 0.2 + (rough - 0.35) * 0.25);
+  if (u < 4 || v < 4) return Hex(0x3A2716);  // mortar
+  if (v < 9 || u < 9) c = Shade(c, 0.12);    // lit top and left edges
+  if (v > kCourse - 8 || u > kBlock - 8) c = Shade(c, -0.18);
+  // The middle of the shaft lies deeper in shadow than its walls.
+  const double side = std::clamp(std::fabs(x - kShaftW / 2.0) / (kShaftW / 2.0), 0.0, 1.0);
+  return Mix(Shade(c, -0.6), c, 0.25 + 0.75 * std::pow(side, 1.5));
+}
+
+Colour RailAt(double x, double y, double left, Colour under) {
+  const double u = x - left;
+  if (u < 0 || u > kRailWidth) return under;
+  Colour c = u < 6 ? Shade(kIron, 0.25) : u > kRailWidth - 6 ? Shade(kIron, -0.3) : kIron;
+  if (u < 2 || u > kRailWidth - 2) c = Hex(0x15171C);
+  const double boltY = std::fmod(y, kCourse) - kCourse / 2.0;
+  if (std::hypot(u - kRailWidth / 2.0, boltY) < 5)
+    c = Shade(Palette::kBronze, std::hypot(u - 11, boltY + 2) < 2 ? 0.3 : -0.1);
+  return c;
+}
+
+Colour TorchAt(double x, double y, Colour under) {
+  Colour c = under;
+  for (const Torch& t : kTorches) {
+    const double dx = x - t.x, sy = WrappedDy(y, t.y);
+    const double reach = std::hypot(dx / 230.0, sy / 260.0);
+    if (reach < 1) c = Mix(c, Mix(c, Palette::kEmberLight, 0.6), std::pow(1 - reach, 1.6));
+    // The bracket under the flame, then the flame: a core, an orange body and a dark rim.
+    if (std::fabs(dx) < 7 && sy > 8 && sy < 60) c = std::fabs(dx) < 2 ? Shade(kIron, 0.3) : kIron;
+    if (std::fabs(dx) < 22 && sy > 6 && sy < 16) c = Shade(kIron, -0.1);
+    const double flame = std::hypot(dx / 16.0, (sy + 14) / 30.0);
+    if (flame < 1.15 && flame >= 1) c = Hex(0x5A1E08);
+    if (flame < 1) c = Mix(Hex(0xFFE9A8), Palette::kEmberLight, std::clamp(flame * 1.3, 0.0, 1.0));
+  }
+  return c;
+}
+
+Colour ShaftWall(int x, int y) {
+  Colour c = ShaftStone(x, y);
+  c = RailAt(x, y, kRailLeft, c);
+  c = RailAt(x, y, kRailRight, c);
+  return TorchAt(x, y, c);
 }
 
 bool Backdrops(const std::string& folder) {
-  const int w = 1920, h = 1080;
-  bool ok =
-      Save(folder, "ScrollCentral.png", Canvas::FromPixels(w, h, [&](int x, int y) { return Strata(x, y, h, 60); }));
-  // The start: the forge's floor edge at the bottom over the strata; the end: a gate of light at the top.
-  ok =
-      Save(folder, "ScrollStart.png",
-           Canvas::FromPixels(w, h,
-                              [&](int x, int y) {
-                                if (y > 760)
-                                  return Shade(Palette::kSandstone, -0.15 - (y - 760) / 1600.0 + (y < 772 ? 0.2 : 0.0));
-                                return Strata(x, y, h, 60);
-                              })) &&
-      ok;
+  const int w = kShaftW, h = kShaftH;
+  bool ok = Save(folder, "ScrollCentral.png", Canvas::FromPixels(w, h, ShaftWall));
+  // The start: the upper landing's floor at the bottom, where the platform rests before the ride.
+  ok = Save(folder, "ScrollStart.png",
+            Canvas::FromPixels(w, h,
+                               [&](int x, int y) {
+                                 if (y < 760) return ShaftWall(x, y);
+                                 const int row = (y - 760) / 64, col = (x + (row % 2) * 64) / 128;
+                                 Colour c = Shade(Palette::kSandstone,
+                                                  (Hash(col, row, 81) - 0.5) * 0.12 - 0.05 - (y - 760) / 1400.0);
+                                 if ((x + (row % 2) * 64) % 128 < 3 || (y - 760) % 64 < 3) c = Hex(0x5A4028);
+                                 return y < 772 ? Shade(c, 0.25) : c;
+                               })) &&
+       ok;
+  // The end: the lower landing, its way out glowing beyond the platform's right side.
   ok = Save(folder, "ScrollEnd.png",
             Canvas::FromPixels(w, h,
                                [&](int x, int y) {
-                                 const double gate = std::hypot((x - 960) / 420.0, (y - 300) / 300.0);
-                                 const Colour rock = Strata(x, y, h, 60);
-                                 return gate < 1 ? Mix(Hex(0xFFE0A0), rock, std::pow(gate, 3)) : rock;
+                                 const Colour wall = ShaftWall(x, y);
+                                 const double arch = std::hypot((x - 1830) / 120.0, (y - 520) / 170.0);
+                                 if (arch < 1) return Mix(Hex(0xFFE6B0), wall, std::pow(arch, 4));
+                                 const double spill = std::hypot((x - 1830) / 520.0, (y - 540) / 420.0);
+                                 return spill < 1 ? Mix(wall, Hex(0xFFD08A), 0.45 * (1 - spill)) : wall;
                                })) &&
        ok;
   ok = Save(folder, "ForgeBackdrop.png",

@@ -130,9 +130,15 @@ bool Controls(const std::string& folder, const Font& font, const std::string& fi
   c.Paint([](double x, double y) { return std::fabs(RoundBox(x, y, 0, 0, 0.86, 0.47, 0.025)) - 0.002; },
           Palette::kGold);
   Label(c, font, title, 640, 62, 40, 1100, Palette::kGoldBright, 0.3);
+  // The signs in a column on the left; every action starts at one edge, all at one size that
+  // keeps the longest inside the frame.
+  constexpr double kSignX = 230, kActionLeft = 370, kActionRight = 1215;
+  double widest = 0;
+  for (const Row& r : rows) widest = std::max(widest, static_cast<double>(font.Line(r.action, 24, 24 * 0.06).width));
+  const double actionCap = 24 * std::min(1.0, (kActionRight - kActionLeft) / widest);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& r = rows[i];
-    const double cy = 140 + i * 68.0, cx = 350;
+    const double cy = 140 + i * 68.0, cx = kSignX;
     const double sy = c.ShapeY(cy), sx = c.ShapeX(cx);
     const double hw = r.round ? 0.038 : std::max(0.05, 0.012 * r.sign.size() + 0.03);
     auto cap = [=](double x, double y) {
@@ -141,8 +147,9 @@ bool Controls(const std::string& folder, const Font& font, const std::string& fi
     PaintCel(c, cap, r.face, CelStyle{0.12, 0.3, 0.012, 2, true}, Region{sx, sy, hw + 0.01, 0.05});
     const bool light = r.face.r + r.face.g + r.face.b > 2.2;
     Label(c, font, r.sign, cx, cy, r.round ? 24 : 18, hw * 720 * 2 - 10, light ? Hex(0x2A1E14) : Hex(0xFFF6E0), 0.0);
-    Tools::Mask text = font.Line(r.action, 24);
-    Label(c, font, r.action, 490 + text.width / 2.0, cy, 24, 1000, Palette::kGold, 0.0);
+    const Tools::Mask text = font.Line(r.action, actionCap, actionCap * 0.06);  // as Label sets it
+    Label(c, font, r.action, kActionLeft + text.width / 2.0, cy, actionCap, kActionRight - kActionLeft, Palette::kGold,
+          0.0);
   }
   return Save(folder, file, c);
 }

@@ -49,9 +49,10 @@ using ZEK::Space;
 
 constexpr float kTile = 256.0f;
 constexpr float kWallHeight = 192.0f, kWallTopHeight = 48.0f;
-// The shaft behind the platform: the painted 1920 by 1080 pictures at twice their size, so
-// they fill the view wherever the camera follows the player on the platform.
-constexpr float kShaftWidth = 3840.0f, kShaftHeight = 2160.0f, kShaftY = -300.0f;
+// The shaft behind the platform, centred where the camera frames the forge (the platform
+// is smaller than the view, so the camera holds still on it): the painted 1920 by 1080
+// pictures a few percent larger, so the view's edges stay covered while the camera shakes.
+constexpr float kShaftWidth = 2000.0f, kShaftHeight = 1125.0f, kShaftY = (kFloorBottom + kFloorTop) / 2.0f;
 // Bronze-gold hint text and umber panels, as the menus.
 constexpr float kGold[4] = {0.85f, 0.64f, 0.25f, 1.0f};
 constexpr float kUmber[4] = {0.118f, 0.078f, 0.047f, 1.0f};
@@ -218,9 +219,9 @@ void AddSmoke(Space* main) {
 
 // A flame of the fire pit: its name, how many, their life, width, rise and size, its colour.
 Puff Flame(int count, float life, float lifeVariation, float spread, float rise, float riseVariation,
-           float sideVariation, float size, float endSize, std::array<float, 4> colour) {
+           float sideVariation, float size, float endSize, std::array<float, 4> colour, bool additive) {
   return {.texture = "ParticleSpark.png",
-          .additive = false,
+          .additive = additive,
           .count = count,
           .lifeTime = life,
           .lifeVariation = lifeVariation,
@@ -240,15 +241,17 @@ Puff Flame(int count, float life, float lifeVariation, float spread, float rise,
 }
 
 // The fire pit's four systems. The shop tints every one towards its offer's colour (their
-// end colours too), so these are their resting colours. All blend normally: the additive
-// mode adds the sprite's colour without its alpha and would draw every particle square.
+// end colours too), so these are their resting colours. The embers' bed blends normally; the
+// flames and the rising sparks above it are added as light.
 void AddFire(Space* main, float x, float y) {
   const std::pair<const char*, Puff> flames[] = {
-      {"Fire", Flame(14, 0.8f, 0.3f, 150.0f, 30.0f, 20.0f, 30.0f, 80.0f, 36.0f, {0.8f, 0.26f, 0.05f, 1.0f})},
-      {"ParticleSystem1", Flame(60, 0.65f, 0.3f, 130.0f, 150.0f, 50.0f, 50.0f, 48.0f, 6.0f, {1.0f, 0.48f, 0.1f, 1.0f})},
-      {"ParticleSystem2", Flame(36, 0.5f, 0.25f, 70.0f, 190.0f, 60.0f, 30.0f, 34.0f, 4.0f, {1.0f, 0.78f, 0.3f, 1.0f})},
+      {"Fire", Flame(14, 0.8f, 0.3f, 150.0f, 30.0f, 20.0f, 30.0f, 80.0f, 36.0f, {0.8f, 0.26f, 0.05f, 1.0f}, false)},
+      {"ParticleSystem1",
+       Flame(60, 0.65f, 0.3f, 130.0f, 150.0f, 50.0f, 50.0f, 48.0f, 6.0f, {1.0f, 0.48f, 0.1f, 0.8f}, true)},
+      {"ParticleSystem2",
+       Flame(36, 0.5f, 0.25f, 70.0f, 190.0f, 60.0f, 30.0f, 34.0f, 4.0f, {1.0f, 0.78f, 0.3f, 0.8f}, true)},
       {"ParticleSystem3",
-       Flame(24, 1.3f, 0.8f, 160.0f, 240.0f, 120.0f, 140.0f, 8.0f, 2.0f, {1.0f, 0.62f, 0.22f, 1.0f})},
+       Flame(24, 1.3f, 0.8f, 160.0f, 240.0f, 120.0f, 140.0f, 8.0f, 2.0f, {1.0f, 0.62f, 0.22f, 1.0f}, true)},
   };
   for (const auto& [name, flame] : flames) AddParticles(AddObject(main, name, x, y, 6.0f, 1.0f, 1.0f), flame);
 }

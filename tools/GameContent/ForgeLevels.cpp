@@ -24,6 +24,7 @@ bool WriteForgeLevel(const std::string& data, const std::string& name) {
   AddBreakables(main);
   AddLights();
   PlayLevelOverlays overlays;
+  overlays.miniMap = false;
   overlays.hudExtras = AddHudIcons;
   std::vector<std::string> archetypes = ArchetypesMadeByCode();
   archetypes.insert(archetypes.end(), BreakableArchetypes().begin(), BreakableArchetypes().end());

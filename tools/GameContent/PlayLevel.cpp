@@ -37,7 +37,7 @@ void AddArchetypeKeys(const std::string& data, const std::string& name, std::set
 
 // What the scene names (with the menus' hovered twins) first, then the rest once each.
 std::vector<std::string> LevelResources(const std::string& data, const std::vector<std::string>& archetypes,
-                                        const std::vector<std::string>& codeKeys, bool generated) {
+                                        const std::vector<std::string>& codeKeys, const PlayLevelOverlays& overlays) {
   std::vector<std::string> resources = MenuResources(*ZEK::Scene::Get());
   ZEK::json scene;
   ZEK::Scene::Get()->ToJson(scene);
@@ -48,7 +48,8 @@ std::vector<std::string> LevelResources(const std::string& data, const std::vect
   for (const std::string& name : PickupArchetypes()) AddArchetypeKeys(data, name, more);
   more.insert(codeKeys.begin(), codeKeys.end());
   for (const auto& list : {PlayerContent::PlayerResources(), PlayerContent::HudResources(),
-                           PlayerContent::MiniMapResources(), PlayerContent::LoadingScreenResources(generated)})
+                           overlays.miniMap ? PlayerContent::MiniMapResources() : std::vector<std::string>{},
+                           PlayerContent::LoadingScreenResources(overlays.generated)})
     more.insert(list.begin(), list.end());
   std::set<std::string> listed(resources.begin(), resources.end());
   listed.insert(Tools::Level::CommonResources().begin(), Tools::Level::CommonResources().end());
@@ -62,7 +63,7 @@ void AddOverlays(const PlayLevelOverlays& overlays) {
   ZEK::Space* hud = PlayerContent::AddHud();
   if (overlays.wipes) Rooms::AddRoomTransitions(hud);
   if (overlays.hudExtras) overlays.hudExtras(hud);
-  PlayerContent::AddMiniMap();
+  if (overlays.miniMap) PlayerContent::AddMiniMap();
   PlayerContent::AddLoadingScreen(overlays.generated);
   AddPauseSpaces(*ZEK::Scene::Get());
 }
@@ -81,7 +82,7 @@ bool WritePlayLevel(const std::string& data, const std::string& name, const Play
   const std::string path = "data/Levels/" + name + ".json";
   bool ok = Tools::Level::WriteScene(data + "/Levels/" + name + ".json");
   ok = Tools::Level::WriteResourceList(data + "/Levels/Main/Load_Level_" + name + ".json",
-                                       LevelResources(data, archetypes, codeKeys, overlays.generated)) &&
+                                       LevelResources(data, archetypes, codeKeys, overlays)) &&
        ok;
   ok = Tools::Level::WriteLevelList(data + "/Levels/Main/saved_levels.json", {path}) && ok;
   ZEK::Scene::Get()->Reset();

@@ -27,6 +27,8 @@ struct PlayLevelOverlays {
   bool generated = false;
   // "RoomTransitions" on the HUD's "New Cam" and its four wipes (levels whose doors wipe).
   bool wipes = false;
+  // The minimap of the level's rooms (the forges, one room under the set piece, go without).
+  bool miniMap = true;
   // The level's own HUD pieces, in HUD units (480 x 270, centre origin).
   std::function<void(ZEK::Space* hud)> hudExtras;
 };

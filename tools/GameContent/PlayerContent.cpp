@@ -165,8 +165,20 @@ Space* AddHud() {
   Space* hud = ZEK::Scene::Get()->AddSpace("HUD");
   GameObject* camera = AddOverlayCamera(hud, "New Cam", kHudWidth, kHudHeight);
   camera->GetComponent<ZEK::TransformComp>()->SetScale({kHudWidth, kHudHeight});
-  // A dark panel under the bar and the counters keeps them readable on any floor.
-  AddSpriteTinted(hud, "HudPanel", "Default.png", -156, 102, 0.5f, 166, 58, kPanel);
+  // A dark panel under the bar and the counters (and the forge's weapon icon at its right
+  // end) keeps them readable on any floor; a thin gold rule frames it, as the menus' panels.
+  constexpr float kLeft = -236, kRight = -80, kBottom = 78, kTop = 130, kRule = 0.75f;
+  const float cx = (kLeft + kRight) / 2, cy = (kBottom + kTop) / 2, w = kRight - kLeft, h = kTop - kBottom;
+  AddSpriteTinted(hud, "HudPanel", "Default.png", cx, cy, 0.5f, w, h, kPanel);
+  const struct {
+    const char* name;
+    float x, y, w, h;
+  } rules[] = {{"HudPanelTop", cx, kTop, w, kRule},
+               {"HudPanelBottom", cx, kBottom, w, kRule},
+               {"HudPanelLeft", kLeft, cy, kRule, h},
+               {"HudPanelRight", kRight, cy, kRule, h}};
+  for (const auto& rule : rules)
+    AddSpriteTinted(hud, rule.name, "Default.png", rule.x, rule.y, 0.6f, rule.w, rule.h, kGold);
   AddSprite(hud, "HealthFrame", ImageKey("HealthBarFrame.png"), -170, 119, 1, 110, 14);
   AddSprite(hud, "Health", ImageKey("HealthBarFill.png"), -170, 119, 2, 100, 7);
   AddText(hud, "healthText", "50/50", -110, 117, kHudTextScale);

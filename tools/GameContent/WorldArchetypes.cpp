@@ -131,10 +131,9 @@ const Puff kStatueDust{.texture = "ParticleSmoke.png",
                        .sizeVariation = 30.0f,
                        .begin = {0.92f, 0.9f, 0.86f, 0.9f},
                        .end = {0.8f, 0.78f, 0.74f, 0.0f}};
-// Sparks off the anvil while the hammer works; a fresh burst every 0.6 s. Normal blending:
-// the additive mode ignores the sprite's alpha and draws squares.
+// Sparks off the anvil while the hammer works; a fresh burst every 0.6 s, added as light.
 const Puff kSparkles{.texture = "ParticleSpark.png",
-                     .additive = false,
+                     .additive = true,
                      .count = 40,
                      .lifeTime = 0.3f,
                      .lifeVariation = 0.25f,
@@ -150,7 +149,7 @@ const Puff kSparkles{.texture = "ParticleSpark.png",
                      .sizeEnd = 3.0f,
                      .sizeVariation = 8.0f,
                      .begin = {1.0f, 0.86f, 0.45f, 1.0f},
-                     .end = {1.0f, 0.35f, 0.05f, 1.0f}};
+                     .end = {1.0f, 0.35f, 0.05f, 0.3f}};
 
 // A breakable stands on its plinth or foot: only the lower part of the picture blocks.
 GameObject* BuildBreakable(const char* picture, float width, float height, float boxWidth, float boxHeight) {

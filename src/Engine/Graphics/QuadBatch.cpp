@@ -93,9 +93,11 @@ BlendState BlendState::Normal(const BlendState& equationOf) {
   return s;
 }
 
+// The colour added in the measure of its alpha: a soft white sprite adds a soft glow, not
+// its whole square.
 BlendState BlendState::Additive(const BlendState& equationOf) {
   BlendState s = Normal(equationOf);
-  s.sourceRgb = s.destinationRgb = GL_ONE;
+  s.destinationRgb = GL_ONE;
   return s;
 }
 
@@ -120,13 +122,8 @@ bool LeavesColour(const QuadState& state, const Quad& quad) {
   if (!b.enabled || b.equationRgb != GL_FUNC_ADD || b.equationAlpha != GL_FUNC_ADD) return false;
   // Alpha at or below 0 is 0 once clamped.
   const bool noAlpha = quad.tint[3] <= 0.0f;
-  if (b == BlendState::Normal(b)) return noAlpha;
-  if (b == BlendState::Additive(b)) {
-    // Texels are not negative: a colour at or below 0 adds nothing unless it is inverted.
-    const bool noColour = quad.tint[0] <= 0.0f && quad.tint[1] <= 0.0f && quad.tint[2] <= 0.0f;
-    return noAlpha && noColour && quad.inverse == 0.0f;
-  }
-  return false;
+  // Both weigh the colour by its alpha.
+  return (b == BlendState::Normal(b) || b == BlendState::Additive(b)) && noAlpha;
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Editor/GameEditor.h"
 #include "Engine/Graphics/Components/Camera.h"
+#include "Engine/Graphics/Graphics.h"
 #include "Engine/Json.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/TransformComp.h"
@@ -51,6 +52,29 @@ bool GrowthPending() {
         return true;
   }
   return false;
+}
+
+// The rooms built while the level grew joined the render list after the player, and a
+// camera draws the list in order: the clear texels of the player's picture (and shadow)
+// wrote depth before a floor behind them was drawn and cut holes in it. Listed again, last,
+// they draw over the floors.
+void ListAfterTheRooms(ZEK::GameObject* object) {
+  ZEK::Space* space = object ? object->space : nullptr;
+  if (!space) return;
+  ZEK::Graphics* graphics = ZEK::Graphics::Get();
+  graphics->RemoveObject(object, space);
+  std::vector<ZEK::GameObject*> tree{object};
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    graphics->AddRenderables(tree[i], space);
+    tree.insert(tree.end(), tree[i]->children.begin(), tree[i]->children.end());
+  }
+}
+
+void ListPlayerAfterTheRooms() {
+  ZEK::GameObject* player = FindInFirstSpace("Player");
+  const auto* controller = player ? player->GetComponent<PlayerController>() : nullptr;
+  ListAfterTheRooms(player);
+  if (controller) ListAfterTheRooms(controller->shadow.Get());
 }
 
 std::string ExitDigit(const std::string& level) {
@@ -176,6 +200,7 @@ void RoomFlow::PlaceExitRoom() {
   if (count == stableCount && (stableTime >= kStableSeconds || !GrowthPending())) {
     ReplaceDeadEnd(level);
     RefreshPlayerRoom();
+    if (generationPending) ListPlayerAfterTheRooms();
     generationPending = false;
   }
   const int now = static_cast<int>(GeneratedRooms.size());
@@ -190,6 +215,7 @@ void RoomFlow::Finish() {
   done = true;
   RefreshPlayerRoom();
   generationPending = false;
+  ListPlayerAfterTheRooms();
   const std::vector<ZEK::GameObject*> rooms = LiveGeneratedRooms();
   exitRoom = ZEK::ObjectHandle(rooms.empty() ? nullptr : rooms.back());
 }

@@ -1,10 +1,13 @@
 // The room flow: the minimap zoom, the end of a level's generation once no
 // spawner can still build (or after ten stable seconds while one could), the exit room that replaces the latest dead
 // end, the fixed room counts of the tutorial and the boss level, and the forge start.
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Core/FRC.h"
 #include "Engine/Graphics/Components/Camera.h"
+#include "Engine/Graphics/Components/Renderable.h"
+#include "Engine/Graphics/Graphics.h"
 #include "Game/Generator/RoomFlow.h"
 #include "Game/Player/PlayerController.h"
 #include "RoomFixture.h"
@@ -81,6 +84,16 @@ TEST_F(Flow, HoldingTheMapKeyShowsTheBigMinimapUntilItIsReleased) {
 TEST_F(Flow, OnceNoSpawnerCanStillBuildGenerationEndsAtOnce) {
   SaveExit("T+Exit1_1", "T", 'B');
   BuildLevel();
+  // A floor of a room built while the level grew, listed after the player's picture.
+  ZEK::GameObject* floor = MakeChild(br, "Floor", {0, -2000, 0}, {4000, 2000});
+  auto* floorPicture = Add<ZEK::Renderable>(floor);
+  ZEK::Graphics::Get()->AddRenderables(floor, Main());
+  const auto place = [](const ZEK::IComp* drawable) {
+    const auto& list = ZEK::Graphics::Get()->GetRenderList(Main());
+    return std::find(list.begin(), list.end(), drawable) - list.begin();
+  };
+  const ZEK::IComp* playerPicture = player->owner->FindComponent("SkeletonRenderable");
+  ASSERT_LT(place(playerPicture), place(floorPicture));
   Tick(3);
   EXPECT_TRUE(generationPending) << "the start room's spawner has not built yet";
   SpawnerOf(start, 'T')->disabled = true;
@@ -88,6 +101,7 @@ TEST_F(Flow, OnceNoSpawnerCanStillBuildGenerationEndsAtOnce) {
   EXPECT_FALSE(generationPending);
   ASSERT_TRUE(flow->done);
   EXPECT_EQ(flow->exitRoom.Get()->name, "T+Exit1_1");
+  EXPECT_GT(place(playerPicture), place(floorPicture)) << "the player is drawn over the rooms' floors";
 }
 
 TEST_F(Flow, WhileASpawnerCouldBuildTenStableSecondsReplaceTheLatestDeadEndByTheExitRoom) {

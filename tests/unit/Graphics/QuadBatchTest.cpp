@@ -121,9 +121,10 @@ TEST(LeavesColour, OnlyWhenTheBlendingDiscardsTheQuadsColour) {
       {"inverted, alpha 0", normal, {1, 1, 1, 0}, true, true},
       {"faint", normal, {1, 1, 1, 0.01f}, false, false},
       {"added black, alpha 0", additive, {0, 0, 0, 0}, false, true},
-      {"added colour, alpha 0", additive, {0.1f, 0, 0, 0}, false, false},
-      {"added black, inverted", additive, {0, 0, 0, 0}, true, false},
-      {"added black, alpha", additive, {0, 0, 0, 0.5f}, false, false},
+      // Added in the measure of its alpha: without alpha nothing is added, whatever the colour.
+      {"added colour, alpha 0", additive, {0.1f, 0, 0, 0}, false, true},
+      {"added black, inverted, alpha 0", additive, {0, 0, 0, 0}, true, true},
+      {"added colour, alpha", additive, {0.1f, 0, 0, 0.5f}, false, false},
       {"multiplied, alpha 0", multiply, {1, 1, 1, 0}, false, false},
       {"no blending", off, {1, 1, 1, 0}, false, false},
       {"subtracted", subtract, {1, 1, 1, 0}, false, false},

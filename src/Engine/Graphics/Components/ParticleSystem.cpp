@@ -252,7 +252,7 @@ void ParticleSystem::DrawParticle(const Particle& particle, const float ownerPla
   program->SetUniformMat4("mtxModel", matrix.Data());
   glEnable(GL_BLEND);
   if (particle.additive)
-    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);  // weighed by its alpha
   else
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   program->SetUniformVec4("vtxCol", color);
