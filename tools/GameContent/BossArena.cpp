@@ -7,7 +7,6 @@
 #include "Common/Figures.h"
 #include "Common/Level/ContentFiles.h"
 #include "Common/Level/LevelBuilder.h"
-#include "Common/Level/RoomKit.h"
 #include "Engine/Audio/Emitter.h"
 #include "Engine/Graphics/Components/Renderable.h"
 #include "Engine/Graphics/Components/ZOrderer.h"
@@ -20,32 +19,44 @@
 #include "Game/Enemies/BossAnimController.h"
 #include "Game/Enemies/BossBehavior.h"
 #include "GameContent.h"
+#include "RoomParts.h"
+#include "Rooms.h"
 
 namespace BossContent {
 
-using Tools::Level::DoorPlace;
 using ZEK::GameObject;
+namespace Rooms = GameContent::Rooms;
 
 namespace {
 
-// The arena's ways out: back to the gate on the left, and the exit in the back wall, far right.
-const std::vector<DoorPlace>& ArenaDoors() {
-  static const std::vector<DoorPlace> kDoors = {{'L', "LDoor", 0.0f}, {'T', "ExitDoor", 1400.0f}};
-  return kDoors;
+// The arena in the boss look: the door back to the gate in its left wall, the exit in its
+// back wall, far right; its own columns in place of a layout's props.
+Rooms::RoomPlan ArenaPlan() {
+  Rooms::RoomPlan plan;
+  plan.name = "BossRoom";
+  plan.roomName = "Boss";
+  plan.doorSides = "L";
+  plan.exitSide = 'T';
+  plan.exitAlong = 1400.0f;
+  plan.spawners = false;
+  plan.layout = Rooms::Layout::kBare;
+  plan.digit = Rooms::kBasaltLook;
+  return plan;
 }
 
 // Four columns that stop a charge (a "Wall" at their foot) and stand in depth order.
 void AddColumns(GameObject* room) {
-  const std::string pillar = Tools::Level::LookOf("Boss").pillar;
+  const std::string& pillar = Rooms::LevelPalette(Rooms::kBasaltLook).pillar;
   int count = 0;
   for (float x : {-1100.0f, 1100.0f})
     for (float y : {-450.0f, 450.0f}) {
       const std::string name = "Column" + std::to_string(++count);
-      GameObject* column = Tools::Level::AddRoomSprite(room, name.c_str(), pillar, x, y, 10.0f, 96.0f, 224.0f);
+      GameObject* column = Rooms::AddPart(room, name, x, y, 10.0f, 96.0f, 224.0f);
+      Rooms::AddPicture(column, pillar);
       auto* depth = column->AddComponent<ZEK::ZOrderer>();
       depth->SetName("ZOrderer");
       depth->isStatic = true;
-      Tools::Level::AddWallBox(room, (name + "Foot").c_str(), x, y - 82.0f, 96.0f, 60.0f);
+      Rooms::AddSolid(room, name + "Foot", "Wall", x - 48.0f, y - 112.0f, x + 48.0f, y - 52.0f);
     }
 }
 
@@ -59,7 +70,7 @@ T* Named(GameObject* object, const char* name) {
 }  // namespace
 
 GameObject* AddBoss(GameObject* room, float dx, float dy) {
-  GameObject* boss = Tools::Level::AddRoomChild(room, "Boss", dx, dy, 0.0f, kBossScale, kBossScale);
+  GameObject* boss = Rooms::AddPart(room, "Boss", dx, dy, 0.0f, kBossScale, kBossScale);
   Named<ZEK::RigidBody>(boss, "RigidBody");
   // The body: 220 wide, from below the hooves to the chest.
   auto* body = Named<ZEK::ICollider>(boss, "Collider");
@@ -84,8 +95,7 @@ GameObject* AddBoss(GameObject* room, float dx, float dy) {
 }
 
 GameObject* BuildBossRoom(ZEK::Space* space) {
-  GameObject* room = Tools::Level::AddRoom(space, "BossRoom", "Boss", 0.0f, 0.0f);
-  Tools::Level::AddRoomShell(room, Tools::Level::LookOf("Boss"), ArenaDoors());
+  GameObject* room = Rooms::BuildRoom(space, ArenaPlan());
   AddColumns(room);
   AddBoss(room, 0.0f, 0.0f);
   return room;

@@ -3,8 +3,8 @@
 // with its doors "LDoor" and "ExitDoor"), the minimap tiles of the boss level's
 // rooms, the boss's health bar in "HUD", and the level "Boss": its first room
 // "BossGate", whose spawner builds the arena beside it, the room flow and the
-// music. The level combines these with pieces other generators build (player,
-// camera, HUD, loading screen, minimap, pause pages); BossLevel.cpp marks where.
+// music. Both rooms are the rooms' builder's (Rooms.h), in its basalt look; the
+// level's player, camera and overlays are every play level's (PlayLevel.h).
 // Builders make engine objects owned by the given space or room.
 #include <string>
 #include <vector>

@@ -7,7 +7,6 @@
 
 #include "BossContent.h"
 #include "Common/Level/LevelBuilder.h"
-#include "Common/Level/RoomKit.h"
 #include "Engine/Audio/Emitter.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/TransformComp.h"
@@ -15,29 +14,27 @@
 #include "GameContent.h"
 #include "PlayLevel.h"
 #include "PlayerContent.h"
+#include "RoomParts.h"
 #include "Rooms.h"
 
 namespace BossContent {
 
-using Tools::Level::DoorPlace;
 using Tools::Level::ImageKey;
 using Tools::Level::SoundKey;
 using ZEK::GameObject;
-
-namespace {
-
-const std::vector<DoorPlace>& GateDoors() {
-  static const std::vector<DoorPlace> kDoors = {{'R', "RDoor", 0.0f}};
-  return kDoors;
-}
-
-}  // namespace
+namespace Rooms = GameContent::Rooms;
 
 GameObject* AddBossGate(ZEK::Space* main) {
-  GameObject* gate = Tools::Level::AddRoom(main, "BossGate", "Gate", 0.0f, 0.0f);
-  Tools::Level::AddRoomShell(gate, Tools::Level::LookOf("Boss"), GateDoors());
+  Rooms::RoomPlan plan;
+  plan.name = "BossGate";
+  plan.roomName = "Gate";
+  plan.doorSides = "R";
+  plan.spawners = false;  // its one spawner builds the arena, not a room of the codes
+  plan.layout = Rooms::Layout::kBare;
+  plan.digit = Rooms::kBasaltLook;
+  GameObject* gate = Rooms::BuildRoom(main, plan);
   // At the arena's centre: in "Boss" a spawner builds "BossRoom" where it stands.
-  GameObject* spawner = Tools::Level::AddRoomChild(gate, "RSpawner", kArenaX, kArenaY, 0.0f, 100.0f, 100.0f);
+  GameObject* spawner = Rooms::AddPart(gate, "RSpawner", kArenaX, kArenaY, 0.0f, 100.0f, 100.0f);
   auto* spawns = spawner->AddComponent<Generator::Spawners>();
   spawns->SetName("Spawners");
   spawns->spawnDirection = 'R';
@@ -62,15 +59,12 @@ void AddBossHealthBar(ZEK::Space* hud) {
 }
 
 std::vector<std::string> BossResources() {
-  std::vector<DoorPlace> doors = GateDoors();
-  doors.insert(doors.end(), {{'L', "LDoor", 0.0f}, {'T', "ExitDoor", 0.0f}});
-  std::vector<std::string> keys = Tools::Level::RoomPictures(Tools::Level::LookOf("Boss"), doors);
-  for (const char* picture :
-       {"BossHealthFrame.png", "BossHealthFill.png", "BossHead.png", "MiniMapRoom.png", "MiniMapBoss.png"})
+  std::vector<std::string> keys = Rooms::RoomResources(Rooms::kBasaltLook);
+  for (const char* picture : {"BossHealthFrame.png", "BossHealthFill.png", "BossHead.png", "MiniMapBoss.png"})
     keys.push_back(ImageKey(picture));
   keys.push_back(".\\data\\Spine\\Minotaur.anim");
   for (const char* sound :
-       {"Rhinosaur_Howl2.mp3", "Rhinosaur_Growl2.mp3", "Rhinosaur_DeathGrowl2.mp3", "Doors.mp3", "Music_Boss.mp3"})
+       {"Rhinosaur_Howl2.mp3", "Rhinosaur_Growl2.mp3", "Rhinosaur_DeathGrowl2.mp3", "Music_Boss.mp3"})
     keys.push_back(SoundKey(sound));
   return keys;
 }
@@ -80,14 +74,6 @@ std::vector<std::string> BossResources() {
 namespace {
 
 using namespace BossContent;
-
-// The arena's lights: a dim, reddish ambient under the player's lamp.
-GameContent::Rooms::Palette BossLights() {
-  GameContent::Rooms::Palette palette = GameContent::Rooms::LevelPalette(1);
-  const float ambient[3] = {0.40f, 0.30f, 0.28f};
-  std::copy(ambient, ambient + 3, palette.ambient);
-  return palette;
-}
 
 bool WriteBossLevel(const std::string& data) {
   std::error_code ec;
@@ -99,7 +85,7 @@ bool WriteBossLevel(const std::string& data) {
   PlayerContent::AddPlayer(main, kPlayerStartX, kPlayerStartY);
   ZEK::Scene* scene = ZEK::Scene::Get();
   ZEK::Space* lights = scene->AddSpace("Lights");
-  GameContent::Rooms::AddLights(lights, scene->AddSpace("ScreenQuad"), BossLights());
+  Rooms::AddLights(lights, scene->AddSpace("ScreenQuad"), Rooms::LevelPalette(Rooms::kBasaltLook));
   // The doors move the player directly here: no wipes.
   GameContent::PlayLevelOverlays overlays;
   overlays.hudExtras = AddBossHealthBar;

@@ -64,7 +64,7 @@ void AddOverlays(const PlayLevelOverlays& overlays) {
   if (overlays.wipes) Rooms::AddRoomTransitions(hud);
   if (overlays.hudExtras) overlays.hudExtras(hud);
   if (overlays.miniMap) PlayerContent::AddMiniMap();
-  PlayerContent::AddLoadingScreen(overlays.generated);
+  PlayerContent::AddLoadingScreen(overlays.generated, overlays.tutorial);
   AddPauseSpaces(*ZEK::Scene::Get());
 }
 

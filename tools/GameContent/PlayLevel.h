@@ -25,6 +25,8 @@ namespace GameContent {
 struct PlayLevelOverlays {
   // The loading screen with the level card and its dots, shown until generation ends.
   bool generated = false;
+  // The tutorial's loading screen: the ground and the dots, without the later levels' floor and card.
+  bool tutorial = false;
   // "RoomTransitions" on the HUD's "New Cam" and its four wipes (levels whose doors wipe).
   bool wipes = false;
   // The minimap of the level's rooms (the forges, one room under the set piece, go without).

@@ -202,7 +202,7 @@ Space* AddMiniMap() {
   return map;
 }
 
-Space* AddLoadingScreen(bool generatedLevel) {
+Space* AddLoadingScreen(bool generatedLevel, bool tutorial) {
   using Tools::Level::kScreenHeight;
   using Tools::Level::kScreenWidth;
   Space* loading = ZEK::Scene::Get()->AddSpace("Loading Screen");
@@ -216,8 +216,12 @@ Space* AddLoadingScreen(bool generatedLevel) {
     return loading;
   }
   AddSprite(loading, "GroundF", ImageKey("LoadingGround.png"), 0, -460, 1, kScreenWidth, 160);
-  AddSprite(loading, "FloorF", ImageKey("LoadingFloor.png"), 0, -460, 1, kScreenWidth, 160);
-  AddSprite(loading, "Level", ImageKey("LEV1.png"), 0, -190, 1, 900, 160);
+  // The tutorial comes before the first level: the camera would leave the later levels' floor
+  // and card showing there, so it has none.
+  if (!tutorial) {
+    AddSprite(loading, "FloorF", ImageKey("LoadingFloor.png"), 0, -460, 1, kScreenWidth, 160);
+    AddSprite(loading, "Level", ImageKey("LEV1.png"), 0, -190, 1, 900, 160);
+  }
   AddText(loading, "Loading", "LOADING", -130, -330, 1.0f);
   for (int i = 0; i < 3; ++i) {
     const std::string name = "Dot" + std::to_string(i + 1);

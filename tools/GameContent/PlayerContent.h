@@ -55,9 +55,10 @@ ZEK::Space* AddHud();
 // the rooms add their tiles.
 ZEK::Space* AddMiniMap();
 // "Loading Screen": its camera and the full-screen "Loading Screen"; a generated level
-// ("Gen2", "Gen3", "FirstRoom") also gets the floors "GroundF" and "FloorF", the level card
-// "Level", the text "Loading" and the dots "Dot1" to "Dot3".
-ZEK::Space* AddLoadingScreen(bool generatedLevel);
+// ("Gen2", "Gen3", "FirstRoom") also gets the floor "GroundF", the text "Loading" and the
+// dots "Dot1" to "Dot3", and but for the tutorial the later levels' floor "FloorF" and
+// level card "Level".
+ZEK::Space* AddLoadingScreen(bool generatedLevel, bool tutorial = false);
 
 // The resource keys (".\data\...") of the player with its archetypes, its sounds and its
 // skeleton, of the HUD, the minimap and the loading screen, for a level's resource list.

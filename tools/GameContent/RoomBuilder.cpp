@@ -1,6 +1,7 @@
 // A room: floor, walls with a gap per door, the doors, the neighbour spawners
 // with their checkers, the enemy spawner and the layout's props.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "Common/Level/LevelBuilder.h"
@@ -65,32 +66,37 @@ void AddPassage(GameObject* room, float x0, float y0, float x1, float y1, float 
   AddPicture(passage, "Default.png", kShadow);
 }
 
-void AddTopWall(GameObject* room, const Palette& palette, bool gap) {
+// A wall's door, if it has one: how far along the wall from its usual place it stands.
+using Gap = std::optional<float>;
+
+void AddTopWall(GameObject* room, const Palette& palette, Gap gap) {
   AddTileStrip(room, "WallFace", palette.wall, -kHalfW, kTopInner, kHalfW, kTopFaceTop, 0.5f, 256, 200);
   AddTileStrip(room, "WallCap", palette.wallTop, -kHalfW, kTopFaceTop, kHalfW, kHalfH, 0.5f, 256, 40);
   if (!gap) {
     AddSolid(room, "TopWall", "Wall", -kHalfW, kTopInner, kHalfW, kHalfH);
     return;
   }
-  AddPassage(room, -kGapHalf, kTopInner, kGapHalf, kHalfH, 0.55f);
-  AddSolid(room, "TopWall", "Wall", -kHalfW, kTopInner, -kGapHalf, kHalfH);
-  AddSolid(room, "TopWall", "Wall", kGapHalf, kTopInner, kHalfW, kHalfH);
+  AddPassage(room, *gap - kGapHalf, kTopInner, *gap + kGapHalf, kHalfH, 0.55f);
+  AddSolid(room, "TopWall", "Wall", -kHalfW, kTopInner, *gap - kGapHalf, kHalfH);
+  AddSolid(room, "TopWall", "Wall", *gap + kGapHalf, kTopInner, kHalfW, kHalfH);
 }
 
-void AddBottomWall(GameObject* room, const Palette& palette, bool gap) {
-  const float ends[][2] = {{-kHalfW, gap ? -kGapHalf : kHalfW}, {kGapHalf, kHalfW}};
+void AddBottomWall(GameObject* room, const Palette& palette, Gap gap) {
+  const float at = gap.value_or(0.0f);
+  const float ends[][2] = {{-kHalfW, gap ? at - kGapHalf : kHalfW}, {at + kGapHalf, kHalfW}};
   for (int i = 0; i < (gap ? 2 : 1); ++i) {
     AddTileStrip(room, "BottomCap", palette.wallTop, ends[i][0], -kHalfH, ends[i][1], kBottomInner, kFrontZ, 256, 70);
     AddSolid(room, "BottomWall", "Wall", ends[i][0], -kHalfH, ends[i][1], kBottomInner);
   }
-  if (gap) AddPassage(room, -kGapHalf, -kHalfH, kGapHalf, kBottomInner, kFrontZ - 0.1f);
+  if (gap) AddPassage(room, at - kGapHalf, -kHalfH, at + kGapHalf, kBottomInner, kFrontZ - 0.1f);
 }
 
 // A side wall between the bottom wall and the top wall's face; sign -1 is the left one.
-void AddSideWall(GameObject* room, const Palette& palette, float sign, bool gap) {
+void AddSideWall(GameObject* room, const Palette& palette, float sign, Gap gap) {
   const float inner = sign * kSideInner, outer = sign * kHalfW;
   const float x0 = std::fmin(inner, outer), x1 = std::fmax(inner, outer);
-  const float spans[][2] = {{kBottomInner, gap ? kSideGapLow : kTopInner}, {kSideGapHigh, kTopInner}};
+  const float low = kSideGapLow + gap.value_or(0.0f), high = kSideGapHigh + gap.value_or(0.0f);
+  const float spans[][2] = {{kBottomInner, gap ? low : kTopInner}, {high, kTopInner}};
   const char* name = sign < 0 ? "LeftWall" : "RightWall";
   for (int i = 0; i < (gap ? 2 : 1); ++i)
     AddTileStrip(room, std::string(name) + "Cap", palette.wallTop, x0, spans[i][0], x1, spans[i][1], kFrontZ, 70, 250,
@@ -99,26 +105,36 @@ void AddSideWall(GameObject* room, const Palette& palette, float sign, bool gap)
     AddSolid(room, name, "Wall", x0, -kHalfH, x1, kHalfH);
     return;
   }
-  AddPassage(room, x0, kSideGapLow, x1, kSideGapHigh, kFrontZ - 0.1f);
-  AddSolid(room, name, "Wall", x0, -kHalfH, x1, kSideGapLow);
-  AddSolid(room, name, "Wall", x0, kSideGapHigh, x1, kHalfH);
+  AddPassage(room, x0, low, x1, high, kFrontZ - 0.1f);
+  AddSolid(room, name, "Wall", x0, -kHalfH, x1, low);
+  AddSolid(room, name, "Wall", x0, high, x1, kHalfH);
 }
 
-void AddWalls(GameObject* room, const Palette& palette, const std::string& sides) {
-  AddTopWall(room, palette, Has(sides, 'T'));
-  AddBottomWall(room, palette, Has(sides, 'B'));
-  AddSideWall(room, palette, -1, Has(sides, 'L'));
-  AddSideWall(room, palette, 1, Has(sides, 'R'));
-  // Pilasters stand in the top wall's face and give the long wall its rhythm.
+// Each side's gap: its ordinary door's in the middle, or the exit door's along the wall.
+Gap GapOf(const RoomPlan& plan, char side) {
+  if (plan.exitSide == side) return plan.exitAlong;
+  return Has(plan.doorSides, side) ? Gap(0.0f) : std::nullopt;
+}
+
+void AddWalls(GameObject* room, const Palette& palette, const RoomPlan& plan) {
+  AddTopWall(room, palette, GapOf(plan, 'T'));
+  AddBottomWall(room, palette, GapOf(plan, 'B'));
+  AddSideWall(room, palette, -1, GapOf(plan, 'L'));
+  AddSideWall(room, palette, 1, GapOf(plan, 'R'));
+  // Pilasters stand in the top wall's face and give the long wall its rhythm; none in a gap.
+  const Gap top = GapOf(plan, 'T');
   for (float x : {-1900.0f, -1300.0f, -650.0f, 650.0f, 1300.0f, 1900.0f}) {
+    if (top && std::fabs(x - *top) < kGapHalf + 48) continue;
     GameObject* pilaster = AddPart(room, "Pilaster", x, 862, 0.6f, 96, 224);
     AddPicture(pilaster, palette.pillar);
   }
 }
 
-void AddDoor(GameObject* room, char side, const std::string& name) {
+void AddDoor(GameObject* room, char side, const std::string& name, float along = 0) {
   const DoorShape& shape = ShapeOf(side);
-  GameObject* door = AddPart(room, name, shape.x, shape.y, shape.z, shape.w, shape.h);
+  const bool across = side == 'T' || side == 'B';
+  GameObject* door =
+      AddPart(room, name, shape.x + (across ? along : 0), shape.y + (across ? 0 : along), shape.z, shape.w, shape.h);
   AddPicture(door, shape.picture);
   AddBox(door, "Door", shape.dx, shape.dy, shape.dw, shape.dh);
   auto* doors = door->AddComponent<Generator::Doors>();
@@ -173,12 +189,10 @@ GameObject* BuildRoom(ZEK::Space* main, const RoomPlan& plan) {
   rooms->SetName("DefaultRooms");
   rooms->roomName = plan.roomName;
   const Palette& palette = LevelPalette(plan.digit);
-  std::string gaps = plan.doorSides;
-  if (plan.exitSide) gaps += plan.exitSide;
   AddFloor(room, palette);
-  AddWalls(room, palette, gaps);
+  AddWalls(room, palette, plan);
   for (char side : plan.doorSides) AddDoor(room, side, std::string(1, side) + "Door");
-  if (plan.exitSide) AddDoor(room, plan.exitSide, "ExitDoor");
+  if (plan.exitSide) AddDoor(room, plan.exitSide, "ExitDoor", plan.exitAlong);
   if (plan.spawners)
     for (char side : plan.doorSides) AddSpawner(room, side);
   if (plan.enemies > 0) AddEnemySpawner(room, plan.enemies);

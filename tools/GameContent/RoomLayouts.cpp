@@ -142,6 +142,8 @@ void FurnishRoom(GameObject* room, const RoomPlan& plan) {
     case Layout::kCount:
       BrokenHall(room, palette);
       break;
+    case Layout::kBare:
+      break;
   }
 }
 

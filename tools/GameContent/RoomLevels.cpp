@@ -95,6 +95,7 @@ bool WriteRoomLevel(const std::string& data, const std::string& level, int digit
   AddLights(lights, scene->AddSpace("ScreenQuad"), LevelPalette(digit));
   GameContent::PlayLevelOverlays overlays;
   overlays.generated = overlays.wipes = true;
+  overlays.tutorial = digit == GameContent::Rooms::kSandstoneLook;
   // The rooms' enemies load their alert, beam and sounds by name.
   std::vector<std::string> codeKeys = RoomResources(digit);
   codeKeys.insert(codeKeys.end(), GameContent::EnemyResources().begin(), GameContent::EnemyResources().end());

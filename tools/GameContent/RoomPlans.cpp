@@ -37,7 +37,19 @@ const Palette& LevelPalette(int digit) {
                               "Pillar_Gen2.png", "TileDirt.png",  {0.60f, 0.64f, 0.74f}};
   static const Palette kRuins{"Floor_Gen3.png",  "Wall_Gen3.png", "WallTop_Gen3.png",
                               "Pillar_Gen3.png", "TileGrass.png", {0.62f, 0.68f, 0.56f}};
-  return digit == 1 ? kSlate : digit == 2 ? kRuins : kTutorial;
+  // A dim, reddish ambient under the player's lamp.
+  static const Palette kBasalt{"Floor_Boss.png",  "Wall_Boss.png", "WallTop_Boss.png",
+                               "Pillar_Boss.png", "TileDirt.png",  {0.40f, 0.30f, 0.28f}};
+  switch (digit) {
+    case kSlateLook:
+      return kSlate;
+    case kRuinsLook:
+      return kRuins;
+    case kBasaltLook:
+      return kBasalt;
+    default:
+      return kTutorial;
+  }
 }
 
 // Every code once (and "B" twice in "Gen2"); the two levels lay the same code out

@@ -6,8 +6,10 @@
 // 2000, a ghost "Collider" and a Generator::DefaultRooms) whose children live
 // in the room's scaled frame: a child at (0.5, 0) sits on the room's right
 // edge. BuildRoom takes its measures in world units from the room's centre and
-// stores them in that frame. Every room has a tiled floor, walls 140 units
-// thick (240 at the top, where the wall face shows) with a gap for each door,
+// stores them in that frame. It is the one builder of the game's rooms (the
+// generated levels', the tutorial's, the boss level's). Every room has a tiled
+// floor, walls 140 units thick (240 at the top, where the wall face shows) with a
+// gap for each door,
 // a door object per door side ("BDoor", "LDoor", ...; "ExitDoor" for the way
 // out), a neighbour spawner per door side ("BSpawner", ... with checkers on
 // the three sides of the neighbour's spot but its back) unless the plan says
@@ -32,8 +34,12 @@ namespace GameContent::Rooms {
 
 constexpr float kRoomWidth = 4000.0f, kRoomHeight = 2000.0f;
 
+// The rooms' looks, one palette each; a plan's digit picks one (it is also the digit of the
+// generated levels' archetype names).
+constexpr int kSandstoneLook = 0, kSlateLook = 1, kRuinsLook = 2, kBasaltLook = 3;
+
 // The pictures and light of one look: 1 is "Gen2" (slate), 2 is "Gen3" (mossy ruins),
-// 0 the tutorial (the forge's sandstone).
+// 0 the tutorial (the forge's sandstone), 3 the boss's rooms (basalt with lava cracks).
 struct Palette {
   std::string floor, wall, wallTop, pillar;  // bare image names ("Floor_Gen2.png")
   std::string patch;                         // floor patches ("TileDirt.png", "TileGrass.png")
@@ -52,6 +58,7 @@ enum class Layout {
   kPoolHall,    // two water basins
   kBrokenHall,  // scattered wall fragments and patches
   kCount,
+  kBare,  // no props: the room's builder places its own (not among the layouts rooms cycle through)
 };
 
 struct RoomPlan {
@@ -59,6 +66,7 @@ struct RoomPlan {
   std::string roomName;   // "Room Name": the door code, or letter + "Ex" for an exit room
   std::string doorSides;  // the ordinary doors' sides ("BLT")
   char exitSide = 0;      // the side of "ExitDoor"; 0 for none
+  float exitAlong = 0;    // "ExitDoor" this far along its wall from the wall's middle (right or up)
   bool spawners = true;   // a neighbour spawner on every ordinary door's side
   int enemies = 0;        // "Maximum Per Room" of the child "Enemy Spawner"; 0 for no spawner
   Layout layout = Layout::kOpenHall;

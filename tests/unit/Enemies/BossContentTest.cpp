@@ -79,7 +79,7 @@ TEST_F(BossContent, TheArenasBossIntroducesItselfAndAttacksAPlayerInFrontOfIt) {
   ZEK::GameObject* back = Child(arena, "LDoor");
   ZEK::GameObject* exit = Child(arena, "ExitDoor");
   ASSERT_TRUE(back && exit);
-  EXPECT_NEAR(WorldOf(back).x, 2040.0f, 1e-2f) << "on the wall the gate's door leads through";
+  EXPECT_NEAR(WorldOf(back).x, 4000.0f - 1880.0f, 1e-2f) << "in its left wall, where every room's left door stands";
   ZEK::GameObject* object = Child(arena, "Boss");
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(ScaleOf(object), (ZEK::Vector2{kScale, kScale}));
