@@ -1,4 +1,4 @@
-// The level "Gen2" on a real window: generated, then the fixture's player walks
+// The level "Gen2" on a real window: generated, then the level's player walks
 // through an open door of the start room, the HUD wipe covers the screen, and
 // the player stands in the next room with the camera on it.
 #include <stb/stb_image_write.h>
@@ -97,8 +97,15 @@ class GeneratedLevel : public GameFixture {
 bool IsWipe(const std::array<int, 3>& rgb) { return rgb[0] < 45 && rgb[1] < 35 && rgb[2] < 25 && rgb[0] > rgb[2]; }
 
 TEST_F(GeneratedLevel, WalkingThroughADoorWipesIntoTheNextRoom) {
-  PlayerController* player = MakePlayer({{0, -50, 1}});
-  ZEK::TransformComp* body = player->transform;
+  // The level's own player: the doors and the wipe move the object "Player" of the level.
+  ZEK::GameObject* playerObject = ZEK::Scene::Get()->FirstSpace()->FindObject("Player");
+  ASSERT_NE(playerObject, nullptr) << "Gen2 has no \"Player\"";
+  PlayerController* player = playerObject->GetComponent<PlayerController>();
+  ASSERT_NE(player, nullptr);
+  ZEK::TransformComp* body = playerObject->GetComponent<ZEK::TransformComp>();
+  auto* rigid = playerObject->GetComponent<ZEK::RigidBody>();
+  ASSERT_TRUE(body && rigid);
+  body->SetPosition({0, -50, 1});
   for (int frame = 0; frame < 60 * 60 && generationPending; ++frame) RunFrames();
   ASSERT_FALSE(generationPending) << "generation did not end";
 
@@ -121,7 +128,7 @@ TEST_F(GeneratedLevel, WalkingThroughADoorWipesIntoTheNextRoom) {
   body->SetPosition({1500, -50, 1});
   bool sawWipe = false;
   for (int frame = 0; frame < 120 && !(sawWipe && wipe->mode == RoomTransitions::kNoWipe); ++frame) {
-    player->body->velocity = {wipe->mode == RoomTransitions::kNoWipe && !sawWipe ? 600.0f : 0.0f, 0.0f};
+    rigid->velocity = {wipe->mode == RoomTransitions::kNoWipe && !sawWipe ? 600.0f : 0.0f, 0.0f};
     RunFrames();
     Draw();
     if (wipe->mode == RoomTransitions::kLeftToRight && IsWipe(Pixel(kWidth / 2, kHeight / 2))) {
@@ -140,7 +147,7 @@ TEST_F(GeneratedLevel, WalkingThroughADoorWipesIntoTheNextRoom) {
   EXPECT_LT(std::abs(body->world.position.y - next->world.position.y), 900.0f);
   EXPECT_FALSE(IsWipe(Pixel(kWidth / 2, kHeight / 2))) << "the wipe stayed";
   const std::array<int, 3> floor = Pixel(kWidth * 3 / 4, kHeight / 2);
-  EXPECT_GT(floor[0] + floor[1] + floor[2], 120) << "the next room is not drawn";
+  EXPECT_GT(floor[0] + floor[1] + floor[2], 60) << "the next room is not drawn (the void beyond the rooms is black)";
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ void AddOverlays(const PlayLevelOverlays& overlays) {
   ZEK::Space* hud = PlayerContent::AddHud();
   if (overlays.wipes) Rooms::AddRoomTransitions(hud);
   if (overlays.hudExtras) overlays.hudExtras(hud);
+  PlayerContent::AddLowLifeFlash(hud);
   PlayerContent::AddMiniMap();
   PlayerContent::AddLoadingScreen(overlays.generated);
   AddPauseSpaces(*ZEK::Scene::Get());
