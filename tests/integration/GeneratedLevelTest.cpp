@@ -98,11 +98,14 @@ class GeneratedLevel : public GameFixture {
 bool IsWipe(const std::array<int, 3>& rgb) { return rgb[0] < 45 && rgb[1] < 35 && rgb[2] < 25 && rgb[0] > rgb[2]; }
 
 TEST_F(GeneratedLevel, WalkingThroughADoorWipesIntoTheNextRoom) {
-  // The level's own player: the doors and the wipe move the object "Player" of the first space.
-  ZEK::GameObject* own = ZEK::Scene::Get()->FirstSpace()->FindObject("Player");
-  PlayerController* player = own ? own->GetComponent<PlayerController>() : nullptr;
-  ASSERT_NE(player, nullptr) << "Gen2 has no player";
-  ZEK::TransformComp* body = player->transform;
+  // The level's own player: the doors and the wipe move the object "Player" of the level.
+  ZEK::GameObject* playerObject = ZEK::Scene::Get()->FirstSpace()->FindObject("Player");
+  ASSERT_NE(playerObject, nullptr) << "Gen2 has no \"Player\"";
+  PlayerController* player = playerObject->GetComponent<PlayerController>();
+  ASSERT_NE(player, nullptr);
+  ZEK::TransformComp* body = playerObject->GetComponent<ZEK::TransformComp>();
+  auto* rigid = playerObject->GetComponent<ZEK::RigidBody>();
+  ASSERT_TRUE(body && rigid);
   body->SetPosition({0, -50, 1});
   for (int frame = 0; frame < 60 * 60 && generationPending; ++frame) RunFrames();
   ASSERT_FALSE(generationPending) << "generation did not end";
@@ -126,7 +129,7 @@ TEST_F(GeneratedLevel, WalkingThroughADoorWipesIntoTheNextRoom) {
   body->SetPosition({1500, -50, 1});
   bool sawWipe = false;
   for (int frame = 0; frame < 120 && !(sawWipe && wipe->mode == RoomTransitions::kNoWipe); ++frame) {
-    player->body->velocity = {wipe->mode == RoomTransitions::kNoWipe && !sawWipe ? 600.0f : 0.0f, 0.0f};
+    rigid->velocity = {wipe->mode == RoomTransitions::kNoWipe && !sawWipe ? 600.0f : 0.0f, 0.0f};
     RunFrames();
     Draw();
     if (wipe->mode == RoomTransitions::kLeftToRight && IsWipe(Pixel(kWidth / 2, kHeight / 2))) {

@@ -63,6 +63,7 @@ void AddOverlays(const PlayLevelOverlays& overlays) {
   ZEK::Space* hud = PlayerContent::AddHud();
   if (overlays.wipes) Rooms::AddRoomTransitions(hud);
   if (overlays.hudExtras) overlays.hudExtras(hud);
+  PlayerContent::AddLowLifeFlash(hud);
   if (overlays.miniMap) PlayerContent::AddMiniMap();
   PlayerContent::AddLoadingScreen(overlays.generated, overlays.tutorial);
   AddPauseSpaces(*ZEK::Scene::Get());

@@ -184,10 +184,12 @@ Space* AddHud() {
   AddText(hud, "healthText", "50/50", -110, 117, kHudTextScale);
   AddCounter(hud, "arrowHUD", "IconArrow.png", "ArrowText", 101);
   AddCounter(hud, "evrinHUD", "IconEvrin.png", "EvrinText", 86);
-  // Behind the door wipes (z 1): while clear it still fills the depth buffer over the whole view.
-  GameObject* flash = AddSprite(hud, "LowLife", ImageKey("LowLifeVignette.png"), 0, 0, 0.4f, kHudWidth, kHudHeight);
-  flash->GetComponent<ZEK::Renderable>()->tint[3] = 0.0f;
   return hud;
+}
+
+void AddLowLifeFlash(Space* hud) {
+  GameObject* flash = AddSprite(hud, "LowLife", ImageKey("LowLifeVignette.png"), 0, 0, 4, kHudWidth, kHudHeight);
+  flash->GetComponent<ZEK::Renderable>()->tint[3] = 0.0f;
 }
 
 Space* AddMiniMap() {

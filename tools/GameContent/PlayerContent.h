@@ -47,10 +47,13 @@ ZEK::GameObject* BuildShadow();
 ZEK::GameObject* AddPlayer(ZEK::Space* space, float x, float y);
 // "camera1" of the first space, following the player, with the loading screen's fade.
 ZEK::GameObject* AddPlayerCamera(ZEK::Space* space);
-// "HUD": "New Cam", "HealthFrame", the bar "Health" (scale x 100), "healthText", the
-// low-life overlay "LowLife" (tint alpha 0), "arrowHUD" with "ArrowText" and "evrinHUD"
-// with "EvrinText".
+// "HUD": "New Cam", "HealthFrame", the bar "Health" (scale x 100), "healthText",
+// "arrowHUD" with "ArrowText" and "evrinHUD" with "EvrinText".
 ZEK::Space* AddHud();
+// The low-life overlay "LowLife" (tint alpha 0) over the whole HUD, nearest of its pictures.
+// Added last: the overlay writes depth even where it is clear, so whatever the HUD draws
+// after it further back (the wipes, the boss's bar, the weapon icons) would never show.
+void AddLowLifeFlash(ZEK::Space* hud);
 // "MiniMap": its "camera1" with the backdrop "Fondou" and the player's marker "MiniPlayer";
 // the rooms add their tiles.
 ZEK::Space* AddMiniMap();

@@ -49,7 +49,7 @@ bool WritePlayerTestLevel(const std::string& data) {
   AddMarker(main, "MarkerRight", 500, 0, 0, 1, 0);
   AddMarker(main, "MarkerDown", 0, -330, 0, 0, 1);  // clear of the HUD in the top-left corner
   PlayerContent::AddPlayer(main, 0, 0);
-  PlayerContent::AddHud();
+  PlayerContent::AddLowLifeFlash(PlayerContent::AddHud());
   PlayerContent::AddMiniMap();
   PlayerContent::AddLoadingScreen(false);
   bool ok = Tools::Level::WriteScene(data + "/Levels/Test_Player.json");

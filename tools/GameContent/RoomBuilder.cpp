@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Common/Level/LevelBuilder.h"
+#include "Enemies.h"
 #include "Engine/Graphics/Components/Renderable.h"
 #include "Engine/Graphics/Components/TileMap.h"
 #include "Engine/Physics/ICollider.h"
@@ -195,7 +196,11 @@ GameObject* BuildRoom(ZEK::Space* main, const RoomPlan& plan) {
   if (plan.exitSide) AddDoor(room, plan.exitSide, "ExitDoor", plan.exitAlong);
   if (plan.spawners)
     for (char side : plan.doorSides) AddSpawner(room, side);
-  if (plan.enemies > 0) AddEnemySpawner(room, plan.enemies);
+  // The director rations the attacks of the spawner's enemies: without it none may attack.
+  if (plan.enemies > 0) {
+    AddEnemySpawner(room, plan.enemies);
+    AddEnemyDirector(room);
+  }
   FurnishRoom(room, plan);
   return room;
 }

@@ -2,6 +2,8 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -154,7 +156,113 @@ bool IsNumber(const json& v, const char* key) {
   return found && found->is_number();
 }
 
+// A drawable of a space, in the order the level starts it, with its world box.
+struct Picture {
+  std::string name;
+  bool text = false;  // a text's box is its origin: its glyphs are sized by the font, not the scale
+  float x = 0, y = 0, z = 0, width = 0, height = 0;
+  bool Covers(const Picture& other) const {
+    return std::abs(other.x - x) * 2 <= width - other.width && std::abs(other.y - y) * 2 <= height - other.height;
+  }
+  bool Overlaps(const Picture& other) const {
+    return std::abs(other.x - x) * 2 < width + other.width && std::abs(other.y - y) * 2 < height + other.height;
+  }
+};
+
+// The objects under node, depth first: the camera's view, and each picture or text.
+void CollectPictures(const json& node, std::vector<Picture>& out, Picture& view) {
+  const json* components = ZEK::FindKey(node, "components");
+  Picture at;
+  at.name = ZEK::ReadString(node, "name");
+  bool drawn = false, camera = false;
+  if (components && components->is_array())
+    for (const json& c : *components) {
+      const std::string type = ZEK::ReadString(c, "_type");
+      if (type == "TransformComp") {
+        at.x = ZEK::ReadFloat(c, "WorldPosX", 0.0f);
+        at.y = ZEK::ReadFloat(c, "WorldPosY", 0.0f);
+        at.z = ZEK::ReadFloat(c, "WorldPosZ", 0.0f);
+        at.width = std::abs(ZEK::ReadFloat(c, "WorldScaleX", 1.0f));
+        at.height = std::abs(ZEK::ReadFloat(c, "WorldScaleY", 1.0f));
+      }
+      drawn = drawn || type == "Renderable" || type == "TextRenderable";
+      at.text = at.text || type == "TextRenderable";
+      camera = camera || type == "Camera";
+    }
+  if (at.text) at.width = at.height = 0.0f;
+  if (camera) view = at;
+  if (drawn) out.push_back(at);
+  if (const json* children = ZEK::FindKey(node, "children"); children && children->is_array())
+    for (const json& child : *children) CollectPictures(child, out, view);
+}
+
+// The overlays draw in load order under the depth test, and a picture writes depth even where
+// it is clear: one drawn after a nearer picture over it never shows there (a picture over the
+// whole view hides it wherever it moves). The first space orders its depth by height at run time.
+void CheckDrawOrder(const std::string& path, const json& tree, Problems& problems) {
+  const json& spaces = tree["Spaces"];
+  for (std::size_t s = 1; s < spaces.size(); ++s) {
+    std::vector<Picture> pictures;
+    Picture view;
+    CollectPictures(spaces[s], pictures, view);
+    for (std::size_t b = 0; b < pictures.size(); ++b)
+      for (std::size_t a = 0; a < b; ++a) {
+        const Picture &near = pictures[a], &later = pictures[b];
+        if (near.text || near.z <= later.z) continue;
+        if (!near.Overlaps(later) && !(view.width > 0 && near.Covers(view))) continue;
+        problems.push_back(path + ": \"" + later.name + "\" in \"" + ZEK::ReadString(spaces[s], "name") +
+                           "\" is drawn after the nearer \"" + near.name + "\", which hides it");
+        break;
+      }
+  }
+}
+
+bool HasComponent(const json& object, const char* type) {
+  const json* components = ZEK::FindKey(object, "components");
+  if (!components || !components->is_array()) return false;
+  return std::any_of(components->begin(), components->end(),
+                     [&](const json& c) { return ZEK::ReadString(c, "_type") == type; });
+}
+
+// A room whose spawner places enemies carries the director that lets them attack.
+void CheckEnemyRooms(const std::string& path, const json& node, Problems& problems) {
+  if (node.is_object() && HasComponent(node, "DefaultRooms") && !HasComponent(node, "EnemyDirector"))
+    if (const json* children = ZEK::FindKey(node, "children"); children && children->is_array())
+      for (const json& child : *children) {
+        const std::string name = ZEK::ReadString(child, "name");
+        if (name != "Enemy Spawner" && name != "Dummy Spawner") continue;
+        problems.push_back(path + ": room \"" + ZEK::ReadString(node, "name") + "\" has \"" + name +
+                           "\" but no \"EnemyDirector\": its enemies may never attack");
+        break;
+      }
+  if (node.is_structured())
+    for (const json& child : node) CheckEnemyRooms(path, child, problems);
+}
+
 }  // namespace
+
+Problems CheckEnemyRooms() {
+  Problems problems;
+  for (const char* folder : {"data/Levels", "data/Archetypes"})
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      json tree;
+      if (entry.path().extension() == ".json" && ZEK::LoadJsonFile(entry.path().generic_string(), tree))
+        CheckEnemyRooms(entry.path().generic_string(), tree, problems);
+    }
+  return problems;
+}
+
+Problems CheckDrawOrder() {
+  Problems problems;
+  for (const auto& entry : fs::directory_iterator("data/Levels")) {
+    json tree;
+    if (entry.path().extension() != ".json" || !ZEK::LoadJsonFile(entry.path().generic_string(), tree) ||
+        !tree.is_object() || !ZEK::FindKey(tree, "Spaces") || !tree["Spaces"].is_array())
+      continue;  // CheckLevels names it
+    CheckDrawOrder(entry.path().generic_string(), tree, problems);
+  }
+  return problems;
+}
 
 Problems CheckLevels() {
   Problems problems;

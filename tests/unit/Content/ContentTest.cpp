@@ -32,6 +32,8 @@ class Content : public testing::Test {
 
 TEST_F(Content, TheCommittedDataPassesEveryCheck) {
   EXPECT_EQ(Joined(ContentCheck::CheckLevels()), "");
+  EXPECT_EQ(Joined(ContentCheck::CheckDrawOrder()), "");
+  EXPECT_EQ(Joined(ContentCheck::CheckEnemyRooms()), "");
   EXPECT_EQ(Joined(ContentCheck::CheckDataFiles()), "");
   EXPECT_EQ(Joined(ContentCheck::CheckCollisionTable()), "");
   EXPECT_EQ(Joined(ContentCheck::CheckBudget()), "");
@@ -85,6 +87,46 @@ TEST_F(Content, AHandledPairWithoutATableRowIsReported) {
   std::ofstream(path, std::ios::trunc) << original;
   EXPECT_EQ(report.find("\"Attack\", \"Player\""), std::string::npos) << "either order counts";
   EXPECT_NE(report.find(path + ": no row for the handled pair \"Shield\", \"Player\""), std::string::npos) << report;
+}
+
+// An overlay space "HUD" with its camera (480 x 270) and two pictures, drawn in this order.
+std::string HudWith(const std::string& first, const std::string& second) {
+  auto object = [](const std::string& fields) {
+    return R"({"name":)" + fields.substr(0, fields.find('|')) + R"(,"components":[{"_type":"TransformComp",)" +
+           fields.substr(fields.find('|') + 1) + R"(},{"_type":"Renderable"}]})";
+  };
+  return R"({"Spaces":[{"name":"Main","children":[]},{"name":"HUD","children":[)"
+         R"({"name":"New Cam","components":[{"_type":"TransformComp","WorldPosZ":20,"WorldScaleX":480,)"
+         R"("WorldScaleY":270},{"_type":"Camera"}]},)" +
+         object(first) + "," + object(second) + "]}]}";
+}
+
+TEST_F(Content, AnOverlayPictureDrawnAfterANearerOneOverItIsReported) {
+  const std::string wideNear = R"("Flash"|"WorldPosZ":4,"WorldScaleX":480,"WorldScaleY":270)";
+  const std::string smallNear = R"("Flash"|"WorldPosX":-200,"WorldPosZ":4,"WorldScaleX":20,"WorldScaleY":20)";
+  const std::string offScreen = R"("Wipe"|"WorldPosX":-700,"WorldPosZ":1,"WorldScaleX":900,"WorldScaleY":310)";
+  const std::string icon = R"("Icon"|"WorldPosX":-200,"WorldPosZ":1,"WorldScaleX":10,"WorldScaleY":10)";
+  const std::string beside = R"("Icon"|"WorldPosX":100,"WorldPosZ":1,"WorldScaleX":10,"WorldScaleY":10)";
+  const struct {
+    std::string first, second;
+    const char* hidden;  // null: nothing reported
+  } cases[] = {
+      {wideNear, offScreen, "Wipe"},  // it hides the wipe wherever it moves
+      {smallNear, icon, "Icon"},
+      {smallNear, beside, nullptr},
+      {icon, smallNear, nullptr},  // the nearer one drawn last
+  };
+  for (const auto& c : cases) {
+    Plant("data/Levels/Planted.json", HudWith(c.first, c.second));
+    const std::string report = Joined(ContentCheck::CheckDrawOrder());
+    if (c.hidden)
+      EXPECT_NE(report.find(std::string("data/Levels/Planted.json: \"") + c.hidden +
+                            "\" in \"HUD\" is drawn after the nearer \"Flash\", which hides it"),
+                std::string::npos)
+          << report;
+    else
+      EXPECT_EQ(report.find("Planted.json"), std::string::npos) << c.first << " then " << c.second << ": " << report;
+  }
 }
 
 TEST_F(Content, MalformedDataFilesAreNamed) {
