@@ -116,16 +116,21 @@ class RandomInput {
 };
 
 // The live heap on arrival in one level, visit after visit: with the same level loaded, what
-// grows from its first visit to its last is what the run keeps.
+// grows from its first visit to its last is what the run keeps. Caches that fill once (every
+// archetype file is parsed once and kept) grow it early; what still grows over the second
+// half of the run, from the first visit in it to the last, is what a leak would show.
 struct Arrivals {
   int visits = 0;
   double first = 0, last = 0, least = 0, most = 0;
-  void Add(double heap) {
+  double secondHalfFirst = -1;
+  void Add(double heap, bool secondHalf) {
     if (visits++ == 0) first = least = most = heap;
+    if (secondHalf && secondHalfFirst < 0) secondHalfFirst = heap;
     last = heap;
     least = std::min(least, heap);
     most = std::max(most, heap);
   }
+  double SecondHalfGrowth() const { return secondHalfFirst < 0 ? 0.0 : last - secondHalfFirst; }
 };
 
 struct Tally {
@@ -163,10 +168,12 @@ void PrintTrack(const char* what, ZEKTest::MemoryTrack track, double now) {
 }
 
 void PrintArrivals(const Tally& tally) {
-  std::fprintf(stderr, "live heap on arrival, per level (first visit, last visit, growth, range):\n");
+  std::fprintf(stderr,
+               "live heap on arrival, per level (first visit, last visit, growth, growth over the second half,"
+               " range):\n");
   for (const auto& [level, a] : tally.arrivals)
-    std::fprintf(stderr, "  %-11s %4d visits: %6.1f MB, %6.1f MB (%+.1f MB), %.1f to %.1f MB\n", level.c_str(),
-                 a.visits, a.first, a.last, a.last - a.first, a.least, a.most);
+    std::fprintf(stderr, "  %-11s %4d visits: %6.1f MB, %6.1f MB (%+.1f MB; %+.1f MB), %.1f to %.1f MB\n",
+                 level.c_str(), a.visits, a.first, a.last, a.last - a.first, a.SecondHalfGrowth(), a.least, a.most);
 }
 
 void Report(const char* what, double elapsed, const ZEKTest::GameDriver& game, const Tally& tally) {
@@ -217,7 +224,7 @@ int main(int argc, char** argv) {
     if (game.Levels().size() != seenChanges) {
       tally.changes += static_cast<int>(game.Levels().size() - seenChanges);
       seenChanges = game.Levels().size();
-      tally.arrivals[game.Level()].Add(ZEKTest::LiveHeapMB());
+      tally.arrivals[game.Level()].Add(ZEKTest::LiveHeapMB(), elapsed() >= options.minutes * 30);
       levelSince = tally.frames;
       tally.rss.First(ZEKTest::ResidentMB());
       tally.heap.First(ZEKTest::LiveHeapMB());
