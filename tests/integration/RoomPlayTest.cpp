@@ -171,17 +171,20 @@ TEST(RoomPlay, TheSwordBeatsEachKindOfEnemyAndTheRoomOpensItsDoors) {
   bool attacked = false;  // an enemy was let attack: the room's director hands out the turns
   {
     SwordFighter fighter(game, *player);
+    // A fallen player leaves for "DeathMenu", and the level's objects with it.
+    auto fighting = [&] { return game.Level() == "Gen2"; };
     auto step = [&] {
+      if (!fighting()) return;
       fighter.Step(enemies);
       for (const ZEK::ObjectHandle& enemy : enemies)
         if (const RoomEnemy* behaviour = RoomEnemy::Of(enemy.Get())) attacked = attacked || behaviour->attackPermission;
     };
     ASSERT_TRUE(game.WaitUntil(
-        "the player to beat the room's enemies", [&] { return std::none_of(enemies.begin(), enemies.end(), Alive); },
-        PlayFrames(60), step))
+        "the player to beat the room's enemies",
+        [&] { return !fighting() || std::none_of(enemies.begin(), enemies.end(), Alive); }, PlayFrames(60), step))
         << game.Failure();
+    ASSERT_TRUE(fighting()) << "the player fell";
   }
-  EXPECT_GT(player->health, 0) << "the player fell";
   EXPECT_TRUE(attacked) << "no enemy was ever let attack the player";
   ASSERT_TRUE(game.WaitUntil(
       "the room's doors to open", [&] { return !back->closed; }, PlayFrames(4)))
