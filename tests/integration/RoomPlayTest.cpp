@@ -21,7 +21,6 @@
 #include "Game/Enemies/RoomEnemy.h"
 #include "Game/Generator/DefaultRooms.h"
 #include "Game/Generator/Doors.h"
-#include "Game/Generator/GeneratedRooms.h"
 #include "Game/Generator/RoomTransitions.h"
 #include "Game/Player/PlayerController.h"
 #include "PlayScreen.h"
@@ -131,11 +130,7 @@ double DarkShare(const WindowShot& shot, const Box& door) {
 
 TEST(RoomPlay, TheSwordBeatsEachKindOfEnemyAndTheRoomOpensItsDoors) {
   GameDriver game;
-  ASSERT_TRUE(StartWithWindow(game)) << game.Failure();
-  ASSERT_TRUE(GoToLevel(game, "Gen2")) << game.Failure();
-  ASSERT_TRUE(game.WaitUntil(
-      "the rooms of Gen2 to be generated", [] { return !generationPending; }, PlayFrames(20)))
-      << game.Failure();
+  ASSERT_TRUE(PlayGeneratedLevel(game, "Gen2")) << game.Failure();
   PlayerController* player = game.Component<PlayerController>("Player");
   ASSERT_TRUE(player && player->CurrentRoom()) << "no player in a room of Gen2";
   ZEK::GameObject* entrance =
