@@ -31,6 +31,10 @@ bool Attacking(int state) {
   return state == B::kStrike || state == B::kLeap || state == B::kMelee || state == B::kWindUp || state == B::kCharge;
 }
 
+// The fight is on while the level is "Boss": a fallen player goes to "DeathMenu", and the
+// level's objects with it, so every wait below first asks this.
+bool InArena(const GameDriver& game) { return game.Level() == "Boss"; }
+
 // What the bar's fill shows: light, red pixels.
 bool IsBarFill(const Rgb& p) { return p.r > 120 && p.r > p.g + 50; }
 
@@ -72,6 +76,7 @@ TEST(BossPlay, TheBossFightsThePlayerAndItsDeathOpensTheWayToTheWinMenu) {
   {
     KeySteering keys(game);
     auto near = [&] {
+      if (!InArena(game)) return true;
       const ZEK::Vector3 me = WorldOf(player->owner), it = WorldOf(bossObject);
       return std::hypot(it.x - me.x, it.y - me.y) < 450.0f;
     };
@@ -79,29 +84,30 @@ TEST(BossPlay, TheBossFightsThePlayerAndItsDeathOpensTheWayToTheWinMenu) {
       keys.Toward(WorldOf(player->owner), WorldOf(bossObject) - ZEK::Vector3{350.0f, 0.0f, 0.0f});
     })) << game.Failure();
   }
+  ASSERT_TRUE(InArena(game)) << "the player fell before the fight";
   EXPECT_TRUE(boss->introDone) << "the boss never went through its intro";
   // It walks up to the player (its body's touch hurts), decides, and swings, leaps or charges.
   ASSERT_TRUE(game.WaitUntil(
-      "the boss to attack", [&] { return Attacking(boss->machine.CurrentId()); }, PlayFrames(12)))
+      "the boss to attack", [&] { return !InArena(game) || Attacking(boss->machine.CurrentId()); }, PlayFrames(12)))
       << game.Failure();
+  ASSERT_TRUE(InArena(game)) << "the player fell before the boss attacked";
   const int healthAtAttack = player->health;
   ASSERT_TRUE(game.WaitUntil(
-      "the boss's blow to land", [&] { return player->health < healthAtAttack; }, PlayFrames(10)))
+      "the boss's blow to land", [&] { return !InArena(game) || player->health < healthAtAttack; }, PlayFrames(10)))
       << game.Failure();
+  ASSERT_TRUE(InArena(game)) << "the boss's blow felled the player";
   EXPECT_LT(player->health, healthBefore);
   WindowShot fight;
   ASSERT_TRUE(fight.Take(game, "boss-fight"));
   const int barPixels = fight.Count(kBossBar, IsBarFill);
   EXPECT_GT(barPixels, kBossBar.width * kBossBar.height / 3) << "the boss's health bar is not on the screen";
 
-  // The scripted kill: a sword strike box's contact every other frame.
-  int frame = 0;
+  // The scripted kill: a sword strike box's contact every frame.
   ASSERT_TRUE(game.WaitUntil(
-      "the boss to die of sword blows", [&] { return boss->dead; }, PlayFrames(20),
-      [&] {
-        if (frame++ % 2 == 0) game.HitWith(bossObject, "Attack");
-      }))
+      "the boss to die of sword blows", [&] { return !InArena(game) || boss->dead; }, PlayFrames(20),
+      [&] { game.HitWith(bossObject, "Attack"); }))
       << game.Failure();
+  ASSERT_TRUE(InArena(game)) << "the player fell while the boss was being killed";
   game.RunFrames(2);
   WindowShot dying;
   ASSERT_TRUE(dying.Take(game, "boss-dying"));
@@ -112,8 +118,9 @@ TEST(BossPlay, TheBossFightsThePlayerAndItsDeathOpensTheWayToTheWinMenu) {
   ASSERT_NE(exitDoor, nullptr) << "the arena has no exit door";
   EXPECT_TRUE(exitDoor->closed) << "the exit opened while the boss lay dying";
   ASSERT_TRUE(game.WaitUntil(
-      "the exit door to open after the death", [&] { return !exitDoor->closed; }, PlayFrames(7)))
+      "the exit door to open after the death", [&] { return !InArena(game) || !exitDoor->closed; }, PlayFrames(7)))
       << game.Failure();
+  ASSERT_TRUE(InArena(game)) << "the player fell after the boss";
   EXPECT_FALSE(arena->GetComponent<Generator::DefaultRooms>()->HasEnemies());
   // The exit is in the back wall, at the far end of the arena.
   ASSERT_TRUE(WalkToward(

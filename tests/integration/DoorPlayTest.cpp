@@ -10,7 +10,6 @@
 #include "Engine/Scene/TransformComp.h"
 #include "Game/Generator/DefaultRooms.h"
 #include "Game/Generator/Doors.h"
-#include "Game/Generator/GeneratedRooms.h"
 #include "Game/Generator/RoomTransitions.h"
 #include "Game/Player/CameraController.h"
 #include "Game/Player/PlayerController.h"
@@ -37,11 +36,7 @@ void ExpectRoomIn(const WindowShot& shot, const Box& box, const char* what) {
 
 TEST(DoorPlay, WalkingThroughAnOpenDoorWipesIntoTheNextRoom) {
   GameDriver game;
-  ASSERT_TRUE(StartWithWindow(game)) << game.Failure();
-  ASSERT_TRUE(GoToLevel(game, "Gen2")) << game.Failure();
-  ASSERT_TRUE(game.WaitUntil(
-      "the rooms of Gen2 to be generated", [] { return !generationPending; }, PlayFrames(20)))
-      << game.Failure();
+  ASSERT_TRUE(PlayGeneratedLevel(game, "Gen2")) << game.Failure();
   PlayerController* player = game.Component<PlayerController>("Player");
   auto* camera = game.Component<CameraController>("camera1");
   ZEK::GameObject* newCam = game.Find("HUD", "New Cam");

@@ -10,6 +10,7 @@
 #include "Engine/Scene/TransformComp.h"
 #include "Game/Generator/DefaultRooms.h"
 #include "Game/Generator/Doors.h"
+#include "Game/Generator/GeneratedRooms.h"
 
 namespace ZEKTest {
 
@@ -33,6 +34,12 @@ bool GoToLevel(GameDriver& game, const std::string& level) {
   if (!GameDriver::LevelFileExists(level)) return game.FailWith("no level \"" + level + "\" in data/Levels");
   ZEK::GameEditor::Get()->RequestLevelChange("data/Levels/" + level + ".json");
   return game.WaitForLevel(level, 3);
+}
+
+bool PlayGeneratedLevel(GameDriver& game, const std::string& level) {
+  return StartWithWindow(game) && GoToLevel(game, level) &&
+         game.WaitUntil(
+             "the rooms of " + level + " to be generated", [] { return !generationPending; }, PlayFrames(20));
 }
 
 ZEK::Vector3 WorldOf(const ZEK::GameObject* object) {

@@ -29,6 +29,8 @@ constexpr int PlayFrames(double seconds) { return static_cast<int>(seconds / kPl
 bool StartWithWindow(GameDriver& game);
 // Level loaded as game code asks for one (GameEditor::RequestLevelChange).
 bool GoToLevel(GameDriver& game, const std::string& level);
+// Both, then the frames until the level's rooms are generated (20 seconds at most).
+bool PlayGeneratedLevel(GameDriver& game, const std::string& level);
 
 // The world position of the named object of the first space; (0, 0, 0) when missing.
 ZEK::Vector3 WorldOf(const GameDriver& game, const std::string& object);

@@ -21,7 +21,6 @@
 #include "Game/Enemies/RoomEnemy.h"
 #include "Game/Generator/DefaultRooms.h"
 #include "Game/Generator/Doors.h"
-#include "Game/Generator/GeneratedRooms.h"
 #include "Game/Generator/RoomTransitions.h"
 #include "Game/Player/PlayerController.h"
 #include "PlayScreen.h"
@@ -131,11 +130,7 @@ double DarkShare(const WindowShot& shot, const Box& door) {
 
 TEST(RoomPlay, TheSwordBeatsEachKindOfEnemyAndTheRoomOpensItsDoors) {
   GameDriver game;
-  ASSERT_TRUE(StartWithWindow(game)) << game.Failure();
-  ASSERT_TRUE(GoToLevel(game, "Gen2")) << game.Failure();
-  ASSERT_TRUE(game.WaitUntil(
-      "the rooms of Gen2 to be generated", [] { return !generationPending; }, PlayFrames(20)))
-      << game.Failure();
+  ASSERT_TRUE(PlayGeneratedLevel(game, "Gen2")) << game.Failure();
   PlayerController* player = game.Component<PlayerController>("Player");
   ASSERT_TRUE(player && player->CurrentRoom()) << "no player in a room of Gen2";
   ZEK::GameObject* entrance =
@@ -171,17 +166,20 @@ TEST(RoomPlay, TheSwordBeatsEachKindOfEnemyAndTheRoomOpensItsDoors) {
   bool attacked = false;  // an enemy was let attack: the room's director hands out the turns
   {
     SwordFighter fighter(game, *player);
+    // A fallen player leaves for "DeathMenu", and the level's objects with it.
+    auto fighting = [&] { return game.Level() == "Gen2"; };
     auto step = [&] {
+      if (!fighting()) return;
       fighter.Step(enemies);
       for (const ZEK::ObjectHandle& enemy : enemies)
         if (const RoomEnemy* behaviour = RoomEnemy::Of(enemy.Get())) attacked = attacked || behaviour->attackPermission;
     };
     ASSERT_TRUE(game.WaitUntil(
-        "the player to beat the room's enemies", [&] { return std::none_of(enemies.begin(), enemies.end(), Alive); },
-        PlayFrames(60), step))
+        "the player to beat the room's enemies",
+        [&] { return !fighting() || std::none_of(enemies.begin(), enemies.end(), Alive); }, PlayFrames(60), step))
         << game.Failure();
+    ASSERT_TRUE(fighting()) << "the player fell";
   }
-  EXPECT_GT(player->health, 0) << "the player fell";
   EXPECT_TRUE(attacked) << "no enemy was ever let attack the player";
   ASSERT_TRUE(game.WaitUntil(
       "the room's doors to open", [&] { return !back->closed; }, PlayFrames(4)))
