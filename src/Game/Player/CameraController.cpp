@@ -13,7 +13,6 @@
 #include "Engine/Scene/TransformComp.h"
 #include "Game/Generator/GeneratedRooms.h"
 #include "Game/Inspectors.h"
-#include "Game/Player/PlayerController.h"
 #include "Game/Player/Progression.h"
 #include "Game/Player/SceneLookup.h"
 #include "Platform/Random.h"
@@ -48,13 +47,6 @@ void Tint(const ZEK::ObjectHandle& object, float r, float g, float b, float a) {
 bool Shown(const ZEK::ObjectHandle& object) {
   const ZEK::Renderable* drawable = PlayerScene::DrawableOf(object.Get());
   return drawable && drawable->Visible;
-}
-
-// The view's centre along one axis: inside [centre - half, centre + half] of the room as far
-// as the view's half reaches, or the room's centre when the room is the smaller.
-float FrameAxis(float at, float centre, float half, float viewHalf) {
-  const float room = std::fabs(half) - viewHalf;
-  return room <= 0.0f ? centre : std::fmin(std::fmax(at, centre - room), centre + room);
 }
 
 // A random shake's axis: each part in [0, 1], then each negated on an even draw.
@@ -117,20 +109,9 @@ void CameraController::Update() {
       offset = shakeDirection * (std::sin(shakeFrequency * shakeRemaining) * shakeMagnitude);
     }
   }
-  const ZEK::Vector2 at = Framed({followed->world.position.x, followed->world.position.y});
-  ownTransform->SetPosition({at.x + offset.x, at.y + offset.y, ownTransform->world.translation.z});
+  const ZEK::TransformRecord& w = followed->world;
+  ownTransform->SetPosition({w.position.x + offset.x, w.position.y + offset.y, ownTransform->world.translation.z});
   if (camera) camera->UpdateMatrices();
-}
-
-ZEK::Vector2 CameraController::Framed(ZEK::Vector2 at) const {
-  const ZEK::GameObject* player = target.Get();
-  const auto* controller = player ? player->GetComponent<PlayerController>() : nullptr;
-  const ZEK::GameObject* room = controller ? controller->CurrentRoom() : nullptr;
-  const auto* place = room ? room->GetComponent<ZEK::TransformComp>() : nullptr;
-  if (!place || !camera || camera->viewrectX <= 0.0f || camera->viewrectY <= 0.0f) return at;
-  const ZEK::TransformRecord& r = place->world;
-  return {FrameAxis(at.x, r.position.x, r.scale.x * 0.5f, camera->viewrectX * 0.5f),
-          FrameAxis(at.y, r.position.y, r.scale.y * 0.5f, camera->viewrectY * 0.5f)};
 }
 
 // Opaque while a generated level (or the boss's) is still being built, with the dots

@@ -1,9 +1,7 @@
 #pragma once
 // The gameplay camera's behaviour, on "camera1" beside its Camera and
-// TransformComp. Every frame it pins the camera to the player's world position,
-// kept inside the player's current room so that the view never shows the void
-// beyond its walls (a room smaller than the view along an axis is centred on
-// that axis), plus the offset of a running shake; Shake starts a shake, replacing any
+// TransformComp. Every frame it pins the camera to the player's world position
+// (plus the offset of a running shake); Shake starts a shake, replacing any
 // running one; its late update runs the level's loading screen (the objects of
 // the space "Loading Screen"): opaque with animated dots while a generated
 // level is still being built, then a two-second fade.
@@ -63,7 +61,4 @@ class CameraController : public ZEK::Behavior {
   void ChooseLoadingPictures();
   void FadeLoadingScreen(bool pictures);
   void StepDots();
-  // The player's position moved as little as keeps the view inside the player's current room;
-  // the position itself outside rooms or without the camera's view size.
-  ZEK::Vector2 Framed(ZEK::Vector2 at) const;
 };

@@ -40,33 +40,6 @@ TEST_F(CameraFollow, TheCameraStaysOnThePlayerAndStaysPutWithoutOne) {
   EXPECT_EQ(View().position.x, 300.0f) << "no player: the camera keeps its place";
 }
 
-// The view (1920 x 1080) stays inside the player's room: pinned to the player in the
-// middle of a room, held at the walls, centred on a room smaller than the view.
-TEST_F(CameraFollow, TheViewStaysInsideThePlayersRoom) {
-  struct Case {
-    ZEK::Vector2 room, size, player, view;
-  };
-  const Case cases[] = {
-      {{0, 0}, {4000, 2000}, {300, -40}, {300, -40}},
-      {{0, 0}, {4000, 2000}, {1860, -860}, {1040, -460}},
-      {{4000, 2000}, {4000, 2000}, {2100, 2800}, {2960, 2460}},
-      {{0, -416}, {1536, 512}, {-600, -300}, {0, -416}},
-  };
-  PlayerController* player = MakePlayer();
-  MakeCamera();
-  controller->camera->viewrectX = 1920;
-  controller->camera->viewrectY = 1080;
-  for (const Case& c : cases) {
-    ZEK::GameObject* room = MakeObject("Room", {c.room.x, c.room.y, 0}, c.size);
-    player->currentRoom = ZEK::ObjectHandle(room);
-    player->owner->GetComponent<ZEK::TransformComp>()->SetPosition({c.player.x, c.player.y, 0});
-    RunFrames();
-    EXPECT_EQ(View().position.x, c.view.x) << c.player.x << ", " << c.player.y;
-    EXPECT_EQ(View().position.y, c.view.y) << c.player.x << ", " << c.player.y;
-    ZEK::DestroyObject(room, Main());
-  }
-}
-
 TEST_F(CameraFollow, AShakeSwingsAlongItsKindThenStopsAndANewOneReplacesIt) {
   MakeObject("Player");
   MakeCamera();
