@@ -17,7 +17,6 @@
 #include "Game/Generator/GeneratedRooms.h"
 #include "Game/Generator/RoomCodes.h"
 #include "Game/Generator/RoomLookup.h"
-#include "Game/Generator/Spawners.h"
 #include "Game/Inspectors.h"
 #include "Game/Player/PlayerController.h"
 #include "Game/Player/Progression.h"
@@ -26,8 +25,7 @@ namespace Generator {
 
 namespace {
 
-// Seconds the room count must hold still before generation counts as over while a spawner
-// could still build (one that is never updated, say); once none can, it is over at once.
+// Seconds the room count must hold still before generation counts as over.
 constexpr float kStableSeconds = 10.0f;
 constexpr float kMapSmall = 270.0f, kMapLarge = 960.0f;
 const ZEK::Vector3 kFarAway{1000000.0f, 1000000.0f, 0.0f};
@@ -41,17 +39,6 @@ void CopyWeapon(const Weapon* weapon, float& damage, int& upgrades) {
 
 void RefreshPlayerRoom() {
   if (PlayerController* player = FindPlayerController()) player->UpdateCurrentRoom();
-}
-
-// Whether a spawner of a listed room may still build: growth is over once none may.
-bool GrowthPending() {
-  for (const ZEK::GameObject* room : LiveGeneratedRooms()) {
-    const auto* rooms = room->GetComponent<DefaultRooms>();
-    for (const ZEK::ObjectHandle& handle : rooms ? rooms->spawners : std::vector<ZEK::ObjectHandle>{})
-      if (const auto* spawner = handle.Component<Spawners>(); spawner && !spawner->disabled && !spawner->spawned)
-        return true;
-  }
-  return false;
 }
 
 // The rooms built while the level grew joined the render list after the player, and a
@@ -195,9 +182,8 @@ void RoomFlow::PlaceExitRoom() {
     return;
   }
   if (stableCount == 0) stableCount = count;
-  // Ten seconds of play, however long the frames are (a frame time of 0 adds nothing), or
-  // no spawner left that could add a room.
-  if (count == stableCount && (stableTime >= kStableSeconds || !GrowthPending())) {
+  // Ten seconds of play, however long the frames are (a frame time of 0 adds nothing).
+  if (count == stableCount && stableTime >= kStableSeconds) {
     ReplaceDeadEnd(level);
     RefreshPlayerRoom();
     if (generationPending) ListPlayerAfterTheRooms();

@@ -4,13 +4,12 @@
 // minimap from the map key ('M' or gamepad button 9), keeps the player
 // inactive while the level is being generated and decides when generation is
 // over: forges at once, "FirstRoom" and "Boss" at their fixed room counts, a
-// generated level once no spawner of its rooms can still build (or, should one
-// never get to, once its room count has not changed for 10 s), when a
+// generated level once its room count has not changed for 10 s, when a
 // dead-end room is replaced by the exit room (whose "ExitDoor" ends the
 // level). It holds the run's level counter ("Game Level"), which the player
 // raises when a generated level is left and SaveProgression writes.
 //
-// The fallback wait is ten seconds of frame time, whatever the frame rate reads. An exit
+// The wait is ten seconds of frame time, whatever the frame rate reads. An exit
 // archetype that is missing, makes no room or has no door on the dead end's
 // side besides its "ExitDoor" is passed over with one line (the dead end is
 // put back where it was) and the next dead end is tried. A level without a

@@ -60,7 +60,7 @@ void Spawners::Update() {
   MakeGeneratedRoomsReady();
   if (disabled || spawned || !owner) return;
   const float startTime = timer;
-  if (startTime < kProbeSeconds) {
+  if (startTime < 0.5f) {
     if (ZEK::GameObject* standing = RoomOnSpot()) {
       LinkDoorTo(standing);
       disabled = true;
@@ -68,7 +68,7 @@ void Spawners::Update() {
       disabled = false;
     }
   }
-  if (startTime > kBuildSeconds && !spawned) SpawnRoom();
+  if (startTime > 1.0f && !spawned) SpawnRoom();
   timer += static_cast<float>(ZEK::FRC::Get()->frameTime);
 }
 
@@ -90,7 +90,7 @@ void Spawners::LinkDoorTo(ZEK::GameObject* newRoom) {
 
 void Spawners::SpawnRoom() {
   if (spawned || !owner) return;
-  // A room may have come to stand here since the probing: meet it rather than build over it.
+  // A room may have come to stand here since the first half second: meet it rather than build over it.
   if (ZEK::GameObject* standing = RoomOnSpot()) {
     spawned = true;
     LinkDoorTo(standing);

@@ -1,10 +1,10 @@
 #pragma once
 // A neighbour spawner: a child of a room named with its side's letter first
 // and 'S' second, placed where the neighbouring room's centre will be, with
-// Generator::Checkers children next to that spot. During its first
-// kProbeSeconds it looks for a room already standing on its spot (and links its
-// door to it, disabling itself); in the first update after kBuildSeconds it
-// builds a room there ("Tuto2"/"Tuto3" in "FirstRoom", "BossRoom" in "Boss", else a
+// Generator::Checkers children next to that spot. During its first half
+// second it looks for a room already standing on its spot (and links its door
+// to it, disabling itself); in the first update after one second it builds a
+// room there ("Tuto2"/"Tuto3" in "FirstRoom", "BossRoom" in "Boss", else a
 // room whose doors its checkers' findings choose), places, starts and links
 // it. One room is built per frame, so a spawner that is due may wait a frame
 // or two. It works whatever its room's active state; a neighbour's checker may
@@ -26,11 +26,6 @@ class TransformComp;
 }
 
 namespace Generator {
-
-// A spawner's waits: the level grows by a ring of rooms each kBuildSeconds, behind the
-// loading screen, so they are kept short; the probing half lets a room built beside the
-// spot in the meantime be met rather than built over.
-constexpr float kProbeSeconds = 0.125f, kBuildSeconds = 0.25f;
 
 class Spawners : public ZEK::Behavior {
   ZEK_TYPE(Spawners, ZEK::Behavior)

@@ -1,6 +1,6 @@
-// The room flow: the minimap zoom, the end of a level's generation once no
-// spawner can still build (or after ten stable seconds while one could), the exit room that replaces the latest dead
-// end, the fixed room counts of the tutorial and the boss level, and the forge start.
+// The room flow: the minimap zoom, the ten stable seconds that end a level's
+// generation, the exit room that replaces the latest dead end, the fixed room
+// counts of the tutorial and the boss level, and the forge start.
 #include <algorithm>
 #include <cmath>
 
@@ -26,10 +26,9 @@ class Flow : public RoomFixture {
   }
 
   // The level of the example: start room, BLR, L, BR and T (or L last), each dead end
-  // linked to the room its door leads to. The start room's top spawner could still build
-  // (only the flow ticks here), so the flow waits its ten stable seconds.
+  // linked to the room its door leads to.
   void BuildLevel(bool leftLast = false) {
-    start = Room("StartRoom", {}, "BLRT", "BLRT", "T");
+    start = Room("StartRoom", {}, "BLRT", "BLRT");
     blr = Room("BLR1_1", {4000, 0}, "BLR", "BLR");
     left = Room("L1_1", {8000, 0}, "L", "L");
     br = Room("BR1_1", {0, -2000}, "BR", "BR");
@@ -81,10 +80,11 @@ TEST_F(Flow, HoldingTheMapKeyShowsTheBigMinimapUntilItIsReleased) {
   EXPECT_TRUE(flow->mapZoomed) << "gamepad button 9 too";
 }
 
-TEST_F(Flow, OnceNoSpawnerCanStillBuildGenerationEndsAtOnce) {
+// Rooms built while the level grew are listed for drawing after the player: once they stand,
+// the player is listed again, after their floors.
+TEST_F(Flow, WhenTheRoomsStandThePlayerIsDrawnOverTheirFloors) {
   SaveExit("T+Exit1_1", "T", 'B');
   BuildLevel();
-  // A floor of a room built while the level grew, listed after the player's picture.
   ZEK::GameObject* floor = MakeChild(br, "Floor", {0, -2000, 0}, {4000, 2000});
   auto* floorPicture = Add<ZEK::Renderable>(floor);
   ZEK::Graphics::Get()->AddRenderables(floor, Main());
@@ -94,17 +94,12 @@ TEST_F(Flow, OnceNoSpawnerCanStillBuildGenerationEndsAtOnce) {
   };
   const ZEK::IComp* playerPicture = player->owner->FindComponent("SkeletonRenderable");
   ASSERT_LT(place(playerPicture), place(floorPicture));
-  Tick(3);
-  EXPECT_TRUE(generationPending) << "the start room's spawner has not built yet";
-  SpawnerOf(start, 'T')->disabled = true;
-  Tick(1);
+  Tick(605);
   EXPECT_FALSE(generationPending);
-  ASSERT_TRUE(flow->done);
-  EXPECT_EQ(flow->exitRoom.Get()->name, "T+Exit1_1");
-  EXPECT_GT(place(playerPicture), place(floorPicture)) << "the player is drawn over the rooms' floors";
+  EXPECT_GT(place(playerPicture), place(floorPicture));
 }
 
-TEST_F(Flow, WhileASpawnerCouldBuildTenStableSecondsReplaceTheLatestDeadEndByTheExitRoom) {
+TEST_F(Flow, TenStableSecondsReplaceTheLatestDeadEndByTheExitRoom) {
   SaveExit("T+Exit1_1", "T", 'B');
   BuildLevel();
   Tick(597);

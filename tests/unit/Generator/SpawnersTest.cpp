@@ -1,13 +1,10 @@
 // Neighbour spawners and checkers: meeting a room that stands on the spot,
-// building one after the spawner's wait, the tutorial chain, one build per frame, and
+// building one after a second, the tutorial chain, one build per frame, and
 // checkers keeping two rooms from building into one spot.
 #include "RoomFixture.h"
 
 namespace GameTest {
 namespace {
-
-// Play frames within a spawner's wait: the build comes in the first update after it.
-const int kWaitFrames = static_cast<int>(Generator::kBuildSeconds * 60.0f);
 
 class Spawning : public RoomFixture {
  protected:
@@ -37,13 +34,13 @@ TEST_F(Spawning, ASpawnerWhoseSpotIsTakenLinksToThatRoomAndNeverBuilds) {
   EXPECT_EQ(DoorOf(there, 'L')->linkedDoor.Get(), DoorOf(here, 'R')->owner);
 }
 
-TEST_F(Spawning, AfterItsWaitASpawnerBuildsPlacesStartsAndLinksItsRoom) {
+TEST_F(Spawning, AfterASecondASpawnerBuildsPlacesStartsAndLinksItsRoom) {
   ZEK::GameObject* here = Room("R2_1", {1000, 500}, "R", "R", "R");
   Start(here);
   generationPending = true;
   ScriptRandom({32767, 0, 0});  // k < 5: L and a forced R, a drawn R again (taken), T, the variant
-  RunFrames(kWaitFrames);
-  EXPECT_EQ(GeneratedRooms.size(), 1u) << "nothing before the wait has passed";
+  RunFrames(60);
+  EXPECT_EQ(GeneratedRooms.size(), 1u) << "nothing before a second has passed";
   RunFrames(2);
   ASSERT_EQ(GeneratedRooms.size(), 2u);
   ZEK::GameObject* built = GeneratedRooms.back().Get();
@@ -57,7 +54,7 @@ TEST_F(Spawning, OneRoomIsBuiltPerFrameAndASpawnerThatIsDueWaits) {
   ZEK::GameObject* hub = Room("StartRoom", {}, "BLRT", "LR", "LR");
   Start(hub);
   ScriptRandom({16384, 0, 0, 0});  // left: BRT (a drawn B), right: LRT (a drawn T)
-  RunFrames(kWaitFrames);
+  RunFrames(60);
   ASSERT_EQ(GeneratedRooms.size(), 1u);
   for (int i = 0; i < 5 && GeneratedRooms.size() == 1; ++i) RunFrames();
   ASSERT_EQ(GeneratedRooms.size(), 2u) << "the first spawner builds";
@@ -77,7 +74,7 @@ TEST_F(Spawning, AChildWithoutCheckersIsLeftOutAndARoomThatCannotBeMadeIsGivenUp
   EXPECT_TRUE(spawner->checkers.empty());
   EXPECT_TRUE(Logged("child \"Stray\" has no Checkers"));
   ScriptRandom({24576, 0});  // k < 5: B, a forced R and a drawn L, a room this test has no archetype for
-  spawner->timer = 2.0f * Generator::kBuildSeconds;
+  spawner->timer = 1.5f;
   RunFrames(2);
   EXPECT_TRUE(spawner->spawned) << "the spawner gives up for good";
   EXPECT_EQ(GeneratedRooms.size(), 1u);
@@ -90,11 +87,11 @@ TEST_F(Spawning, TheTutorialChainBuildsTuto2ThenTuto3) {
   SaveRoom("Tuto3", "L", "L", "L");
   ZEK::GameObject* first = Room("Tuto1", {}, "R", "R", "R");
   Start(first);
-  RunFrames(kWaitFrames + 2);
+  RunFrames(62);
   ASSERT_EQ(GeneratedRooms.size(), 2u);
   EXPECT_EQ(GeneratedRooms[1].Get()->name, "Tuto2");
   EXPECT_EQ(Center(GeneratedRooms[1].Get()), (ZEK::Vector2{4000, 0}));
-  RunFrames(kWaitFrames + 4);
+  RunFrames(64);
   ASSERT_EQ(GeneratedRooms.size(), 3u);
   EXPECT_EQ(GeneratedRooms[2].Get()->name, "Tuto3");
   RunFrames(120);
@@ -126,7 +123,7 @@ TEST_F(Spawning, ACheckerFacingARoomWithTheFacingDoorDisablesThatRoomsSpawnerFor
   EXPECT_FALSE(ahead->hasDoor) << "that room's door faces elsewhere";
 
   ScriptRandom({0, 0});  // with the top neighbour's door: y <= 7 gives the back door and T
-  RunFrames(kWaitFrames + 2);
+  RunFrames(62);
   ASSERT_EQ(GeneratedRooms.size(), 4u);
   ZEK::GameObject* built = GeneratedRooms.back().Get();
   EXPECT_EQ(built->name, "LT2_1");
