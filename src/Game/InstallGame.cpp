@@ -28,6 +28,15 @@ void ResetGeneratedRooms() {
   ClearGeneratedRooms();
 }
 
+// At every level start, before its behaviours start: the list forgets what an earlier start
+// listed (a play from the editor after another play, a second run in one process), destroying
+// nothing (what is alive belongs to the scene), and generation is pending again.
+void BeginGeneration() {
+  MakeGeneratedRoomsReady();
+  GeneratedRooms.clear();
+  ClearGeneratedRooms();  // with nothing listed: the timer, the tables and the pending flag
+}
+
 void RefreshPlayerRoom(GameObject* player) {
   if (auto* controller = player->GetComponent<PlayerController>()) controller->UpdateCurrentRoom();
 }
@@ -64,7 +73,10 @@ void InstallGame() {
   hooks.refreshPlayerRoom = RefreshPlayerRoom;
   hooks.currentRoom = CurrentRoomOf;
   hooks.mapExpanded = MapZoomed;
-  hooks.levelStart = ResetForgeFlags;
+  hooks.levelStart = [] {
+    ResetForgeFlags();
+    BeginGeneration();
+  };
   InstallGameHooks(std::move(hooks));
 }
 

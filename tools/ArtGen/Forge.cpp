@@ -205,16 +205,18 @@ bool Clouds(const std::string& folder) {
   return ok;
 }
 
-// The shaft the forge rides down, seen past the platform's sides: dressed sandstone in
-// courses of 90 (twelve to a picture, so it repeats upwards without a seam), darker toward
-// the middle the platform hides, the lift's two iron rails with their bolts, and a torch on
-// alternate walls every half picture that warms the stone around it.
-constexpr int kShaftW = 1920, kShaftH = 1080, kCourse = 90, kBlock = 160;
-constexpr double kRailLeft = 150, kRailRight = 1744, kRailWidth = 26;
+// The shaft the forge rides down, painted for its display at twice its size round the
+// platform (the camera follows the player, so the shaft must fill the view wherever it
+// stands): dressed sandstone in courses of 45 pixels (24 to a picture, so it repeats upwards
+// without a seam), darker toward the middle the platform hides, the lift's two iron rails
+// just outside the platform's sides, and a torch on alternate walls every half picture that
+// warms the stone around it.
+constexpr int kShaftW = 1920, kShaftH = 1080, kCourse = 45, kBlock = 80;
+constexpr double kRailLeft = 553, kRailRight = 1354, kRailWidth = 13;
 struct Torch {
   double x, y;
 };
-constexpr Torch kTorches[] = {{70, 270}, {1850, 810}};
+constexpr Torch kTorches[] = {{340, 270}, {1580, 810}};
 
 // y - ty on a picture that repeats every kShaftH, in [-kShaftH / 2, kShaftH / 2).
 double WrappedDy(double y, double ty) { return std::fmod(y - ty + 1.5 * kShaftH, kShaftH) - kShaftH / 2.0; }
@@ -222,15 +224,15 @@ double WrappedDy(double y, double ty) { return std::fmod(y - ty + 1.5 * kShaftH,
 Colour ShaftStone(int x, int y) {
   const int course = (y % kShaftH) / kCourse, v = y % kCourse;
   const int shifted = x + (course % 2) * (kBlock / 2), block = shifted / kBlock, u = shifted % kBlock;
-  const double rough = TiledNoise(x * 0.02, (y % kShaftH) * 0.02, 22, 71) * 0.5 +
-                       TiledNoise(x * 0.09, (y % kShaftH) * 0.09, 97, 72) * 0.2;
+  const double rough = TiledNoise(x * 0.04, (y % kShaftH) * 0.04, 43, 71) * 0.5 +
+                       TiledNoise(x * 0.18, (y % kShaftH) * 0.18, 194, 72) * 0.2;
   Colour c = Shade(Palette::kSandstone, (Hash(block, course, 73) - 0.5) * 0.16 - 0.2 + (rough - 0.35) * 0.25);
   if (u < 4 || v < 4) return Hex(0x3A2716);  // mortar
   if (v < 9 || u < 9) c = Shade(c, 0.12);    // lit top and left edges
   if (v > kCourse - 8 || u > kBlock - 8) c = Shade(c, -0.18);
-  // The middle of the shaft lies deeper in shadow than its walls.
-  const double side = std::clamp(std::fabs(x - kShaftW / 2.0) / (kShaftW / 2.0), 0.0, 1.0);
-  return Mix(Shade(c, -0.6), c, 0.25 + 0.75 * std::pow(side, 1.5));
+  // The middle of the shaft, behind the platform, lies deeper in shadow than its walls.
+  const double side = std::clamp((std::fabs(x - kShaftW / 2.0) - 300.0) / 500.0, 0.0, 1.0);
+  return Mix(Shade(c, -0.6), c, 0.3 + 0.7 * side);
 }
 
 Colour RailAt(double x, double y, double left, Colour under) {
@@ -248,12 +250,12 @@ Colour TorchAt(double x, double y, Colour under) {
   Colour c = under;
   for (const Torch& t : kTorches) {
     const double dx = x - t.x, sy = WrappedDy(y, t.y);
-    const double reach = std::hypot(dx / 230.0, sy / 260.0);
+    const double reach = std::hypot(dx / 130.0, sy / 150.0);
     if (reach < 1) c = Mix(c, Mix(c, Palette::kEmberLight, 0.6), std::pow(1 - reach, 1.6));
     // The bracket under the flame, then the flame: a core, an orange body and a dark rim.
-    if (std::fabs(dx) < 7 && sy > 8 && sy < 60) c = std::fabs(dx) < 2 ? Shade(kIron, 0.3) : kIron;
-    if (std::fabs(dx) < 22 && sy > 6 && sy < 16) c = Shade(kIron, -0.1);
-    const double flame = std::hypot(dx / 16.0, (sy + 14) / 30.0);
+    if (std::fabs(dx) < 4 && sy > 4 && sy < 30) c = std::fabs(dx) < 1 ? Shade(kIron, 0.3) : kIron;
+    if (std::fabs(dx) < 11 && sy > 3 && sy < 8) c = Shade(kIron, -0.1);
+    const double flame = std::hypot(dx / 8.0, (sy + 7) / 15.0);
     if (flame < 1.15 && flame >= 1) c = Hex(0x5A1E08);
     if (flame < 1) c = Mix(Hex(0xFFE9A8), Palette::kEmberLight, std::clamp(flame * 1.3, 0.0, 1.0));
   }
@@ -287,9 +289,10 @@ bool Backdrops(const std::string& folder) {
             Canvas::FromPixels(w, h,
                                [&](int x, int y) {
                                  const Colour wall = ShaftWall(x, y);
-                                 const double arch = std::hypot((x - 1830) / 120.0, (y - 520) / 170.0);
+                                 // The forge's exit door, at (788, -416) of the world, shows here.
+                                 const double arch = std::hypot((x - 1394) / 50.0, (y - 590) / 80.0);
                                  if (arch < 1) return Mix(Hex(0xFFE6B0), wall, std::pow(arch, 4));
-                                 const double spill = std::hypot((x - 1830) / 520.0, (y - 540) / 420.0);
+                                 const double spill = std::hypot((x - 1394) / 260.0, (y - 598) / 210.0);
                                  return spill < 1 ? Mix(wall, Hex(0xFFD08A), 0.45 * (1 - spill)) : wall;
                                })) &&
        ok;

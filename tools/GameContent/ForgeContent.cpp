@@ -49,10 +49,10 @@ using ZEK::Space;
 
 constexpr float kTile = 256.0f;
 constexpr float kWallHeight = 192.0f, kWallTopHeight = 48.0f;
-// The shaft behind the platform, centred where the camera frames the forge (the platform
-// is smaller than the view, so the camera holds still on it): the painted 1920 by 1080
-// pictures a few percent larger, so the view's edges stay covered while the camera shakes.
-constexpr float kShaftWidth = 2000.0f, kShaftHeight = 1125.0f, kShaftY = (kFloorBottom + kFloorTop) / 2.0f;
+// The shaft behind the platform: the painted 1920 by 1080 pictures at twice their size (they
+// are painted for it), so they fill the view wherever the camera follows the player on the
+// platform.
+constexpr float kShaftWidth = 3840.0f, kShaftHeight = 2160.0f, kShaftY = -300.0f;
 // Bronze-gold hint text and umber panels, as the menus.
 constexpr float kGold[4] = {0.85f, 0.64f, 0.25f, 1.0f};
 constexpr float kUmber[4] = {0.118f, 0.078f, 0.047f, 1.0f};

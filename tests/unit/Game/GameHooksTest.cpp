@@ -7,6 +7,7 @@
 #include "../Levels/LevelsFixture.h"
 #include "Engine/Core/FRC.h"
 #include "Engine/Core/GameHooks.h"
+#include "Engine/Logic/LogicSystem.h"
 #include "Game/GameCreators.h"
 #include "Game/Generator/GeneratedRooms.h"
 #include "Game/UI/ButtonManager.h"
@@ -92,6 +93,21 @@ TEST_F(Levels, PlayFramesRunTheGenerationTimerAndAChangeClearsTheRooms) {
   EXPECT_EQ(GenerationTimer.elapsed, 0.0f);
   EXPECT_FALSE(GeneratedRoomsReady());
   ZEK::FRC::Get()->frameTime = 1.0 / 60.0;
+}
+
+// Played from the editor after another play (or started twice in one process), a level found
+// the rooms of the earlier one still listed and generation already over: its player stood
+// active before its rooms were built, and "Boss" counted three rooms and never finished.
+TEST_F(Levels, ALevelStartBeginsGenerationAfresh) {
+  const std::string path = WriteLevel("Rooms", LevelJson(SpaceJson("Main", ObjectJson("Crate", "Main"))));
+  editor->ChangeLevel(path);
+  editor->Update();
+  GeneratedRooms.emplace_back(Space("Main")->FindObject("Crate"));
+  generationPending = false;
+  ZEK::LogicSystem::Get()->StartLevel();
+  EXPECT_TRUE(GeneratedRooms.empty());
+  EXPECT_TRUE(generationPending);
+  EXPECT_NE(Space("Main")->FindObject("Crate"), nullptr) << "nothing of the scene is destroyed";
 }
 
 TEST_F(Levels, ALevelChangeEmptiesTheButtonList) {

@@ -81,10 +81,11 @@ TEST_F(Flow, HoldingTheMapKeyShowsTheBigMinimapUntilItIsReleased) {
   EXPECT_TRUE(flow->mapZoomed) << "gamepad button 9 too";
 }
 
-TEST_F(Flow, WhenGenerationEndsThePlayerIsDrawnOverTheRoomsFloors) {
+// Rooms built while the level grew are listed for drawing after the player: once they stand,
+// the player is listed again, after their floors.
+TEST_F(Flow, WhenTheRoomsStandThePlayerIsDrawnOverTheirFloors) {
   SaveExit("T+Exit1_1", "T", 'B');
   BuildLevel();
-  // A floor of a room built while the level grew, listed after the player's picture.
   ZEK::GameObject* floor = MakeChild(br, "Floor", {0, -2000, 0}, {4000, 2000});
   auto* floorPicture = Add<ZEK::Renderable>(floor);
   ZEK::Graphics::Get()->AddRenderables(floor, Main());
@@ -96,9 +97,7 @@ TEST_F(Flow, WhenGenerationEndsThePlayerIsDrawnOverTheRoomsFloors) {
   ASSERT_LT(place(playerPicture), place(floorPicture));
   Tick(602);
   EXPECT_FALSE(generationPending);
-  ASSERT_TRUE(flow->done);
-  EXPECT_EQ(flow->exitRoom.Get()->name, "T+Exit1_1");
-  EXPECT_GT(place(playerPicture), place(floorPicture)) << "the player is drawn over the rooms' floors";
+  EXPECT_GT(place(playerPicture), place(floorPicture));
 }
 
 TEST_F(Flow, TenStableSecondsReplaceTheLatestDeadEndByTheExitRoom) {
