@@ -1,8 +1,10 @@
 // A frame of the real game in a level, drawn on this machine's GL at 1280 by
 // 720 and at 1920 by 1080, against its fill floor drawn in turn in the same
 // run (FillFloor.h: window-sized blended quads over as many pixels as the
-// frame rasterises in all its passes and render targets). In a level with a
-// player, eight enemies are placed around it first, so the frame is a fight.
+// frame rasterises in all its passes and render targets, the median of a
+// second of frames). Once the level's loading screen is over, eight enemies
+// are placed around the player, who is made invulnerable (the game's F10), so
+// the frame is a fight that lasts the whole run.
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" ./GameFrame [--level=Gen3] [--enemies=8] [--breakdown]
 //
@@ -25,6 +27,7 @@
 #include "Engine/Core/Window.h"
 #include "Engine/Graphics/GraphicsOps.h"
 #include "FillFloor.h"
+#include "Game/Player/PlayerController.h"
 #include "GameBench.h"
 #include "Scratch.h"
 
@@ -111,12 +114,20 @@ void PrintBreakdown(int width, int height, FillFloor::Floor& floor, std::uint64_
                  floorPerMillion * static_cast<double>(share.pixels) / 1e6);
 }
 
+// The pixels of a fight frame, the median of a second of frames: a hit's flash covers the
+// screen for a moment, and one frame's count could hold it or miss it.
+std::uint64_t FightPixels() {
+  std::vector<double> counts;
+  for (int i = 0; i < 60; ++i) counts.push_back(static_cast<double>(game.CountFramePixels()));
+  return static_cast<std::uint64_t>(GameBench::Percentile(counts, 50));
+}
+
 void BM_GameFrame(benchmark::State& state, int width, int height) {
   if (!SizeWindow(width, height)) {
     state.SkipWithError("the window did not take the size (is the X screen large enough?)");
     return;
   }
-  const std::uint64_t pixels = game.CountFramePixels();
+  const std::uint64_t pixels = FightPixels();
   FillFloor::Floor floor(pixels, FillFloor::Look{}, width, height);
   if (breakdown && brokenDown.insert(width).second) PrintBreakdown(width, height, floor, pixels);
   std::vector<double> frames, floors, outside;
@@ -157,6 +168,8 @@ int main(int argc, char** argv) {
   if (!game.WaitForPlay(3600)) std::fprintf(stderr, "GameFrame: %s\n", game.Failure().c_str());
   std::fprintf(stderr, "GameFrame: %s playable after %ld frames\n", level.c_str(), game.Frames() - levelFrame);
   placedEnemies = game.PlaceAround("Player", kEnemies, enemies);
+  // The fight goes on for the whole run: hits flash and knock back, but nobody dies.
+  if (auto* player = game.Component<PlayerController>("Player")) player->invulnerable = true;
   if (placedEnemies == 0)
     std::fprintf(stderr, "GameFrame: no \"Player\" or enemy archetypes in %s: no fight\n", level.c_str());
   game.RunFrames(30);

@@ -12,9 +12,8 @@ void RetainFreedHeap() {
 #if defined(__GLIBC__)
   constexpr int kRetained = 64 << 20;
   mallopt(M_TRIM_THRESHOLD, kRetained);
-  // Fixed, and past the rasteriser's blocks (64 KB): a level's pictures, sounds and file
-  // bytes go straight to and from the system, so they never split the heap into holes.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // Fixed: past it, one-off big blocks still go straight to and from the system.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
 #endif
 }
 

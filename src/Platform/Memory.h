@@ -3,15 +3,16 @@
 // binning memory each frame and frees it when the frame is drawn; by default the
 // C library hands that memory back to the system at once, and the next frame
 // faults it in again page by page. RetainFreedHeap keeps up to 64 MB of freed
-// heap for reuse, and sends blocks of a megabyte or more (a level's pictures,
-// sounds and file bytes) straight to the system. Safe to call more than once;
-// does nothing where the C library has no such setting.
+// heap for reuse. Safe to call more than once; does nothing where the C
+// library has no such setting.
 //
-// What a level frees is another matter: its parsed files and objects leave
-// holes all over the heap that the next level's only partly fill, so each
-// change would keep a megabyte or more resident for the rest of the run.
+// What a level frees is another matter: its pictures, sounds and parsed files
+// leave holes all over the heap that the next level's blocks only partly
+// fill, so each change would keep a megabyte or more for the rest of the run.
 // ReleaseFreedHeap hands every free page back to the system (the next frames
-// fault their binning memory in again); the level change calls it.
+// fault their binning memory in again); the level change calls it. Big blocks
+// stay in the heap: sent to the system, each new picture's buffers would be
+// faulted in afresh, a level change taking a third longer.
 namespace ZEK {
 
 void RetainFreedHeap();
