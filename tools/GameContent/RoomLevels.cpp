@@ -9,6 +9,7 @@
 #include "Common/Level/ContentFiles.h"
 #include "Common/Level/LevelBuilder.h"
 #include "Enemies.h"
+#include "Game/UI/Display_Controls.h"
 #include "Engine/Scene/Scene.h"
 #include "GameContent.h"
 #include "PlayLevel.h"
@@ -27,7 +28,11 @@ using ZEK::Space;
 void AddTutorialProps(GameObject* room, const std::string& name) {
   using namespace GameContent::Rooms;
   if (name == "Tuto1") {
-    AddPicture(AddPart(room, "Controls", 0, 120, 0.5f, 1280, 720), "keyboard_controlls_tutorial.png");
+    // Beside the player's start, to the right, clear of the HUD and the minimap: the camera
+    // keeps the player at the centre of the view. It shows the pad's layout once a pad is used.
+    GameObject* controls = AddPart(room, "Controls", 520, 160, 0.5f, 760, 428);
+    AddPicture(controls, "keyboard_controlls_tutorial.png");
+    controls->AddComponent<Display_Controls>()->SetName("Display_Controls");
   } else if (name == "Tuto2") {
     GameObject* refill = AddPart(room, "ArrowSpawner", -900, -300, kFlatZ, 128, 48);
     AddPicture(refill, "DropArrow.png");
