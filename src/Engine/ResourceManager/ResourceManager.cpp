@@ -5,6 +5,7 @@
 #include "Engine/Core/Diagnostics.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Json.h"
+#include "Engine/ResourceManager/PrepareAhead.h"
 #include "Platform/Files.h"
 
 namespace ZEK {
@@ -29,7 +30,11 @@ IResourceImporter* ResourceManager::GetImporter(const std::string& extension) {
   return slot;
 }
 
-IResource* ResourceManager::Import(const char* path) { return GetImporter(FilePath(path).extension)->Import(path); }
+IResource* ResourceManager::Import(const char* path) {
+  IResourceImporter* importer = GetImporter(FilePath(path).extension);
+  if (ahead && ahead->Has(path)) return importer->ImportPrepared(path, ahead->Take(path));
+  return importer->Import(path);
+}
 
 IResource* ResourceManager::Load(const char* path, bool reload) {
   if (!path) return nullptr;
@@ -119,11 +124,10 @@ bool ResourceManager::LoadLevelResources(const std::string& levelName) {
   if (const json* list = FindKey(in, "LoadedNames"); list && list->is_array()) {
     for (const json& entry : *list) {
       const json* entryPath = FindKey(entry, "Path");
-      if (!entryPath || !entryPath->is_string()) continue;
-      listed.push_back(entryPath->get<std::string>());
-      LoadListed(listed.back().c_str());
+      if (entryPath && entryPath->is_string()) listed.push_back(entryPath->get<std::string>());
     }
   }
+  LoadAllListed(listed);
   const std::size_t retiredBefore = retiredLoaded.size();
   for (auto it = usedFlags.begin(); it != usedFlags.end();) {
     if (it->second) {
@@ -139,6 +143,27 @@ bool ResourceManager::LoadLevelResources(const std::string& levelName) {
   for (std::size_t i = retiredBefore; i < retiredLoaded.size(); ++i) retiredLoaded[i]->Release();
   TakeListOrder(listed);
   return true;
+}
+
+bool ResourceManager::WillImport(const std::string& path) const {
+  const IResource* held = Find(path);
+  return !held || (held->IsEmpty() && std::find(loadedNames.begin(), loadedNames.end(), path) == loadedNames.end());
+}
+
+// The files the list brings in are read and decoded side by side on worker threads while
+// this thread imports them in list order, each as a serial import would.
+void ResourceManager::LoadAllListed(const std::vector<std::string>& listed) {
+  std::vector<PrepareAhead::Job> jobs;
+  for (const std::string& path : listed) {
+    if (!WillImport(path)) continue;
+    IResourceImporter* importer = GetImporter(FilePath(path.c_str()).extension);
+    if (importer->WantsPrepare(path.c_str())) jobs.push_back({importer, path});
+  }
+  const unsigned workers = PrepareAhead::WorkersFor(jobs.size());
+  PrepareAhead prepared(std::move(jobs), workers);
+  ahead = &prepared;
+  for (const std::string& path : listed) LoadListed(path.c_str());
+  ahead = nullptr;
 }
 
 void ResourceManager::LoadListed(const char* path) {

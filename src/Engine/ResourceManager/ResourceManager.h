@@ -6,6 +6,10 @@
 // Importers are chosen by the path's extension and are not owned.
 // Per-level lists live in "data/Levels/Main/Load_Level_<name>.json"; a list that
 // is malformed is never overwritten, and lists are written atomically.
+// Everything is called on the program thread. Reading a list, the importers that
+// can read and decode their files ahead do so on worker threads, joined before
+// LoadLevelResources returns; the wrappers, objects and messages are those of
+// importing the paths one by one.
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +20,8 @@
 #include "Engine/ResourceManager/IResourceImporter.h"
 
 namespace ZEK {
+
+class PrepareAhead;
 
 class ResourceManager : public IBase {
  public:
@@ -60,6 +66,10 @@ class ResourceManager : public IBase {
   // A listed path whose wrapper was handed out empty (GetResource before anything loaded it)
   // is imported into that wrapper, so its holders show it; otherwise as Load.
   void LoadListed(const char* path);
+  // Loads a level list's paths in order, their files prepared ahead on worker threads.
+  void LoadAllListed(const std::vector<std::string>& listed);
+  // Whether LoadListed would import path (it holds nothing, or an empty wrapper never loaded).
+  bool WillImport(const std::string& path) const;
   // Puts the loaded names in the order of a level's list (names it does not hold follow).
   void TakeListOrder(const std::vector<std::string>& listed);
 
@@ -72,6 +82,8 @@ class ResourceManager : public IBase {
   std::vector<IResource*> retiredLoaded;
   std::vector<IResourceImporter*> defaultImporters;
   std::set<std::string> unreadableLists;
+  // The files being prepared for the list now read; null outside LoadAllListed.
+  PrepareAhead* ahead = nullptr;
 };
 
 template <class T>
