@@ -81,6 +81,8 @@ void RequestLevelChange(GameEditor& editor, const std::string& path) {
 }
 
 void ChangeLevel(GameEditor& editor, const std::string& path) {
+  // What the old level and the loading free goes back to the system, from every thread's heap.
+  const HeapReturnedWhileAlive returned;
   TearDownSystems();
   editor.skipResourceList = false;
   editor.levelPath = path;
@@ -101,8 +103,6 @@ void ChangeLevel(GameEditor& editor, const std::string& path) {
   AudioManager::Get()->ResumeAll();
   EnableLevel(editor);
   LogicSystem::Get()->StartLevel();
-  // The old level is gone and the new one read: what they freed goes back to the system.
-  ReleaseFreedHeap();
 }
 
 void MoveQueuedLights(GameEditor& editor) {
