@@ -2,6 +2,7 @@
 
 #include <stb/stb_image.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -24,11 +25,11 @@ Texture::~Texture() {
 
 DecodedImage DecodeImageFile(const char* path) {
   DecodedImage image;
-  std::string bytes;
-  if (!path || !ReadTextFile(path, bytes) || bytes.empty()) return image;
+  std::FILE* file = path ? std::fopen(NativePath(path).c_str(), "rb") : nullptr;
+  if (!file) return image;
   int w = 0, h = 0, channels = 0;
-  stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                           static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+  stbi_uc* decoded = stbi_load_from_file(file, &w, &h, &channels, 4);
+  std::fclose(file);
   if (!decoded) return image;
   image.decoded = true;
   image.width = static_cast<std::uint32_t>(w);

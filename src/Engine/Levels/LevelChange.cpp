@@ -4,6 +4,7 @@
 // enabled, its lights moved into "Lights", and only then do its behaviours
 // get their level start. Last, the heap the change freed goes back to the system.
 #include "Engine/Audio/AudioManager.h"
+#include "Engine/Core/Diagnostics.h"
 #include "Engine/Core/GameHooks.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Window.h"
@@ -15,6 +16,7 @@
 #include "Engine/Logic/LogicSystem.h"
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/ResourceManager/ResourceManager.h"
 #include "Engine/Scene/Scene.h"
 #include "Platform/Memory.h"
 
@@ -83,6 +85,8 @@ void RequestLevelChange(GameEditor& editor, const std::string& path) {
 void ChangeLevel(GameEditor& editor, const std::string& path) {
   // What the old level and the loading free goes back to the system, from every thread's heap.
   const HeapReturnedWhileAlive returned;
+  // The new level's pictures and sounds decode on worker threads while the old level goes.
+  ResourceManager::Get()->PrepareLevelResources(FilePath(path.c_str()).name);
   TearDownSystems();
   editor.skipResourceList = false;
   editor.levelPath = path;

@@ -11,6 +11,7 @@
 // LoadLevelResources returns; the wrappers, objects and messages are those of
 // importing the paths one by one.
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ class PrepareAhead;
 
 class ResourceManager : public IBase {
  public:
+  ResourceManager();
+  ~ResourceManager() override;
   static ResourceManager* Get();
 
   // Replaces (without deleting) any importer of the extension, e.g. ".png".
@@ -55,6 +58,11 @@ class ResourceManager : public IBase {
   // list drops are freed, their wrappers kept, empty.
   bool LoadLevelResources(const std::string& levelName);
   static std::string LevelListPath(const std::string& levelName);
+  // Starts reading and decoding the files of a level's list on worker threads while the
+  // caller tears the old level down; the next LoadLevelResources of that level takes them
+  // (of another level, drops them). Prints nothing, changes nothing the caller sees: a list
+  // that cannot be read is left for LoadLevelResources to report.
+  void PrepareLevelResources(const std::string& levelName);
 
   // Deletes every stored and retired wrapper and empties the lists. The objects loaded from
   // files go with their wrappers; an object someone else put into a wrapper (a render
@@ -66,8 +74,11 @@ class ResourceManager : public IBase {
   // A listed path whose wrapper was handed out empty (GetResource before anything loaded it)
   // is imported into that wrapper, so its holders show it; otherwise as Load.
   void LoadListed(const char* path);
-  // Loads a level list's paths in order, their files prepared ahead on worker threads.
-  void LoadAllListed(const std::vector<std::string>& listed);
+  // Loads a level list's paths in order, their files prepared ahead on worker threads
+  // (by prepared when given, else by jobs started here).
+  void LoadAllListed(const std::vector<std::string>& listed, std::unique_ptr<PrepareAhead> prepared);
+  // The jobs of the listed paths LoadListed would import whose importers prepare ahead.
+  std::unique_ptr<PrepareAhead> StartPreparing(const std::vector<std::string>& listed);
   // Whether LoadListed would import path (it holds nothing, or an empty wrapper never loaded).
   bool WillImport(const std::string& path) const;
   // Puts the loaded names in the order of a level's list (names it does not hold follow).
@@ -84,6 +95,9 @@ class ResourceManager : public IBase {
   std::set<std::string> unreadableLists;
   // The files being prepared for the list now read; null outside LoadAllListed.
   PrepareAhead* ahead = nullptr;
+  // What PrepareLevelResources started, and for which level.
+  std::unique_ptr<PrepareAhead> pending;
+  std::string pendingLevel;
 };
 
 template <class T>

@@ -12,6 +12,7 @@
 #include "Engine/Json.h"
 #include "Engine/ResourceManager/ResourceManager.h"
 #include "Platform/Files.h"
+#include "Platform/Log.h"
 #include "Scratch.h"
 
 namespace {
@@ -258,6 +259,36 @@ TEST_F(ResourceManagerTest, AListPreparesEachNewPathOnceAndImportsItInListOrder)
     }
   }
   for (const std::string& path : expected) rm->Find(path)->Release();
+}
+
+// The level change starts the list's preparation before it tears the old level down: the list
+// read after takes it; one started for another level, or for a list that cannot be read, is
+// dropped without a word, and the list loads as it would have.
+TEST_F(ResourceManagerTest, PreparationStartedAheadIsTakenByItsOwnLevelOnly) {
+  PreparingImporter preparing;
+  rm->RegisterImporter(".two", &preparing);
+  WriteList("UnitA", R"({"name": "", "enabled": true, "LoadedNames": [{"Path": "A.two"}, {"Path": "B.two"}]})");
+  WriteList("UnitB", R"({"name": "", "enabled": true, "LoadedNames": [{"Path": "C.two"}]})");
+  WriteList("UnitBroken", "{ not json");
+  std::vector<std::string> lines;
+  const ZEK::LogSink previous = ZEK::SetLogSink([&](const std::string& line) { lines.push_back(line); });
+  for (const char* ahead : {"UnitMissing", "UnitBroken"}) rm->PrepareLevelResources(ahead);
+  ZEK::SetLogSink(previous);
+  EXPECT_TRUE(lines.empty());
+
+  rm->PrepareLevelResources("UnitA");
+  ASSERT_TRUE(rm->LoadLevelResources("UnitA"));
+  EXPECT_EQ(preparing.prepares, 2);
+  EXPECT_EQ(preparing.importsPrepared, 2);
+  rm->PrepareLevelResources("UnitB");
+  ASSERT_TRUE(rm->LoadLevelResources("UnitA"));  // nothing new to import; B's preparation is dropped
+  EXPECT_EQ(preparing.importsPrepared, 2);
+  ASSERT_TRUE(rm->LoadLevelResources("UnitB"));
+  EXPECT_EQ(preparing.importsPrepared, 3);
+  EXPECT_EQ(preparing.imports, 0);
+  EXPECT_EQ(rm->GetLoadedNames(), std::vector<std::string>{"C.two"});
+  EXPECT_EQ(Held(rm->Find("C.two"))->generation, 100 + 5);
+  rm->Find("C.two")->Release();
 }
 
 // The editor's start loads the default picture before any level: the list is written in its own order.
