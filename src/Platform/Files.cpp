@@ -22,12 +22,23 @@ bool FileExists(std::string_view path) {
 }
 
 bool ReadTextFile(std::string_view path, std::string& out) {
-  std::ifstream in(NativePath(path), std::ios::binary);
+  const std::string native = NativePath(path);
+  std::ifstream in(native, std::ios::binary);
   if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
+  // One read of the size a regular file has (a picture of megabytes copied through a string
+  // stream takes several times as long), then whatever a growing file added since.
+  std::error_code ec;
+  std::uintmax_t size = std::filesystem::is_regular_file(native, ec) ? std::filesystem::file_size(native, ec) : 0;
+  if (ec) size = 0;
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
   if (in.bad()) return false;
-  out = std::move(text).str();
+  in.clear();
+  std::ostringstream rest;
+  if (in.peek() != std::ifstream::traits_type::eof()) rest << in.rdbuf();
+  if (in.bad()) return false;
+  out = std::move(text) + std::move(rest).str();
   return true;
 }
 

@@ -13,9 +13,24 @@
 // fault their binning memory in again); the level change calls it. Big blocks
 // stay in the heap: sent to the system, each new picture's buffers would be
 // faulted in afresh, a level change taking a third longer.
+//
+// Loading a level's files on worker threads leaves their buffers in the
+// workers' heaps, whose free tops malloc_trim does not hand back: each change
+// would keep more. While a HeapReturnedWhileAlive lives (the level change),
+// every heap gives its free top back as soon as a big block is freed into it;
+// at its end the rest goes back (ReleaseFreedHeap) and freed heap is retained
+// again. One at a time, on the program thread.
 namespace ZEK {
 
 void RetainFreedHeap();
 void ReleaseFreedHeap();
+
+class HeapReturnedWhileAlive {
+ public:
+  HeapReturnedWhileAlive();
+  ~HeapReturnedWhileAlive();
+  HeapReturnedWhileAlive(const HeapReturnedWhileAlive&) = delete;
+  HeapReturnedWhileAlive& operator=(const HeapReturnedWhileAlive&) = delete;
+};
 
 }  // namespace ZEK

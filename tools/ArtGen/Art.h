@@ -11,6 +11,10 @@ namespace ArtGen {
 
 // Writes canvas as folder/name and notes it.
 bool Save(const std::string& folder, const std::string& name, const Tools::Canvas& canvas);
+// The same for a full-screen backdrop that a level change waits for: an opaque canvas is
+// written as an RGB PNG with its data stored, not deflated (quick to decode, 6 MB at 1920x1080).
+bool SaveBackdrop(const std::string& folder, const std::string& name, const Tools::Canvas& canvas);
+std::string EncodeStoredRgbPng(const Tools::Canvas& canvas);
 
 // Text centred on pixel (cx, cy), capitals capHeight tall (shrunk to fit maxWidth),
 // with a dark outline and, when glow > 0, a soft halo of that strength.

@@ -271,30 +271,30 @@ Colour ShaftWall(int x, int y) {
 
 bool Backdrops(const std::string& folder) {
   const int w = kShaftW, h = kShaftH;
-  bool ok = Save(folder, "ScrollCentral.png", Canvas::FromPixels(w, h, ShaftWall));
+  bool ok = SaveBackdrop(folder, "ScrollCentral.png", Canvas::FromPixels(w, h, ShaftWall));
   // The start: the upper landing's floor at the bottom, where the platform rests before the ride.
-  ok = Save(folder, "ScrollStart.png",
-            Canvas::FromPixels(w, h,
-                               [&](int x, int y) {
-                                 if (y < 760) return ShaftWall(x, y);
-                                 const int row = (y - 760) / 64, col = (x + (row % 2) * 64) / 128;
-                                 Colour c = Shade(Palette::kSandstone,
-                                                  (Hash(col, row, 81) - 0.5) * 0.12 - 0.05 - (y - 760) / 1400.0);
-                                 if ((x + (row % 2) * 64) % 128 < 3 || (y - 760) % 64 < 3) c = Hex(0x5A4028);
-                                 return y < 772 ? Shade(c, 0.25) : c;
-                               })) &&
+  ok = SaveBackdrop(folder, "ScrollStart.png",
+                    Canvas::FromPixels(w, h,
+                                       [&](int x, int y) {
+                                         if (y < 760) return ShaftWall(x, y);
+                                         const int row = (y - 760) / 64, col = (x + (row % 2) * 64) / 128;
+                                         Colour c = Shade(Palette::kSandstone, (Hash(col, row, 81) - 0.5) * 0.12 -
+                                                                                   0.05 - (y - 760) / 1400.0);
+                                         if ((x + (row % 2) * 64) % 128 < 3 || (y - 760) % 64 < 3) c = Hex(0x5A4028);
+                                         return y < 772 ? Shade(c, 0.25) : c;
+                                       })) &&
        ok;
   // The end: the lower landing, its way out glowing beyond the platform's right side.
-  ok = Save(folder, "ScrollEnd.png",
-            Canvas::FromPixels(w, h,
-                               [&](int x, int y) {
-                                 const Colour wall = ShaftWall(x, y);
-                                 // The forge's exit door, at (788, -416) of the world, shows here.
-                                 const double arch = std::hypot((x - 1394) / 50.0, (y - 590) / 80.0);
-                                 if (arch < 1) return Mix(Hex(0xFFE6B0), wall, std::pow(arch, 4));
-                                 const double spill = std::hypot((x - 1394) / 260.0, (y - 598) / 210.0);
-                                 return spill < 1 ? Mix(wall, Hex(0xFFD08A), 0.45 * (1 - spill)) : wall;
-                               })) &&
+  ok = SaveBackdrop(folder, "ScrollEnd.png",
+                    Canvas::FromPixels(w, h,
+                                       [&](int x, int y) {
+                                         const Colour wall = ShaftWall(x, y);
+                                         // The forge's exit door, at (788, -416) of the world, shows here.
+                                         const double arch = std::hypot((x - 1394) / 50.0, (y - 590) / 80.0);
+                                         if (arch < 1) return Mix(Hex(0xFFE6B0), wall, std::pow(arch, 4));
+                                         const double spill = std::hypot((x - 1394) / 260.0, (y - 598) / 210.0);
+                                         return spill < 1 ? Mix(wall, Hex(0xFFD08A), 0.45 * (1 - spill)) : wall;
+                                       })) &&
        ok;
   ok = Save(folder, "ForgeBackdrop.png",
             Canvas::FromPixels(w, h,

@@ -12,8 +12,28 @@ AudioImporter* AudioImporter::Get() {
   return instance;
 }
 
-IResource* AudioImporter::Import(const char* path) {
-  Sound* sound = AudioManager::Get()->CreateSound(path);
+namespace {
+
+struct PreparedSound : PreparedFile {
+  Audio::Mixer::Decoded decoded;
+};
+
+}  // namespace
+
+IResource* AudioImporter::Import(const char* path) { return ImportPrepared(path, nullptr); }
+
+bool AudioImporter::WantsPrepare(const char* path) { return AudioManager::Get()->WouldDecode(path); }
+
+std::unique_ptr<PreparedFile> AudioImporter::Prepare(const char* path) {
+  auto prepared = std::make_unique<PreparedSound>();
+  prepared->decoded = Audio::Mixer::Decode(path);
+  return prepared;
+}
+
+IResource* AudioImporter::ImportPrepared(const char* path, std::unique_ptr<PreparedFile> prepared) {
+  AudioManager* audio = AudioManager::Get();
+  auto* decoded = dynamic_cast<PreparedSound*>(prepared.get());
+  Sound* sound = decoded ? audio->CreateSound(path, std::move(decoded->decoded)) : audio->CreateSound(path);
   if (!sound) return nullptr;
   const FilePath split(path);
   const std::string name = split.name + split.extension;

@@ -14,6 +14,10 @@ class AudioImporter : public IResourceImporter {
   static AudioImporter* Get();
   IResource* Import(const char* path) override;
   const char* GetResourceTypeName() override;
+  // The file is decoded ahead when no live Sound shares it; the sound is made in ImportPrepared.
+  bool WantsPrepare(const char* path) override;
+  std::unique_ptr<PreparedFile> Prepare(const char* path) override;
+  IResource* ImportPrepared(const char* path, std::unique_ptr<PreparedFile> prepared) override;
   // Registers the importer for ".mp3" and then ".wav".
   static void Register();
 };

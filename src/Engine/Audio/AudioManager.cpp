@@ -92,7 +92,16 @@ void AudioManager::Release() {
   effectVoices.clear();
 }
 
-Sound* AudioManager::CreateSound(const char* path) {
+Sound* AudioManager::CreateSound(const char* path) { return CreateSoundFrom(path, nullptr); }
+
+Sound* AudioManager::CreateSound(const char* path, Audio::Mixer::Decoded decoded) {
+  return CreateSoundFrom(path, &decoded);
+}
+
+bool AudioManager::WouldDecode(const char* path) const { return system && path && !sounds.count(path); }
+
+// Decodes the file itself when no decoding is given.
+Sound* AudioManager::CreateSoundFrom(const char* path, Audio::Mixer::Decoded* decoded) {
   if (!system || !path) return nullptr;
   auto shared = sounds.find(path);
   if (shared != sounds.end()) {
@@ -103,7 +112,8 @@ Sound* AudioManager::CreateSound(const char* path) {
     Say("No more sounds can be played at a time. Chillax bro let the program vibe");
     return nullptr;
   }
-  const Audio::SoundHandle handle = system->CreateSound(path);
+  const Audio::SoundHandle handle =
+      decoded ? system->CreateSound(path, std::move(*decoded)) : system->CreateSound(path);
   if (!handle) {
     LogLine("Could not load sound %s", system->LastError().c_str());
     return nullptr;

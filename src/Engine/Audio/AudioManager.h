@@ -43,6 +43,10 @@ class AudioManager {
   // A Sound of path, sharing the samples of a live Sound of the same path; null
   // without a system, past the sound limit, or when the file is not a sound.
   Sound* CreateSound(const char* path);
+  // The same with the file decoded beforehand (Audio::Mixer::Decode), used when it is not shared.
+  Sound* CreateSound(const char* path, Audio::Mixer::Decoded decoded);
+  // Whether CreateSound(path) would decode the file: a system, and no live Sound of path.
+  bool WouldDecode(const char* path) const;
   // Plays on the first free voice, panned by the direction from listener to source.
   AudioVoice* Play(Sound* sound, float sourceX, float sourceY, float listenerX, float listenerY);
   void StopAll();
@@ -81,6 +85,7 @@ class AudioManager {
 
  private:
   AudioManager() = default;
+  Sound* CreateSoundFrom(const char* path, Audio::Mixer::Decoded* decoded);
   void FillVoicePool();
   static void SetListVolume(std::vector<ListedVoice>& list, float volume);
 };

@@ -2,6 +2,7 @@
 
 #include <stb/stb_image.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -22,25 +23,37 @@ Texture::~Texture() {
   }
 }
 
-void Texture::LoadFromFile(const char* path) {
-  if (!path) return;
-  pixels.clear();
-  std::string bytes;
-  if (!ReadTextFile(path, bytes) || bytes.empty()) return;
-
+DecodedImage DecodeImageFile(const char* path) {
+  DecodedImage image;
+  std::FILE* file = path ? std::fopen(NativePath(path).c_str(), "rb") : nullptr;
+  if (!file) return image;
   int w = 0, h = 0, channels = 0;
-  stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                           static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-  if (!decoded) return;
-  width = static_cast<std::uint32_t>(w);
-  height = static_cast<std::uint32_t>(h);
+  stbi_uc* decoded = stbi_load_from_file(file, &w, &h, &channels, 4);
+  std::fclose(file);
+  if (!decoded) return image;
+  image.decoded = true;
+  image.width = static_cast<std::uint32_t>(w);
+  image.height = static_cast<std::uint32_t>(h);
   const std::size_t row = static_cast<std::size_t>(w) * 4;
-  pixels.resize(row * static_cast<std::size_t>(h));
+  image.pixels.resize(row * static_cast<std::size_t>(h));
   // The decoder gives the top row first; we keep the bottom row first.
   for (int i = 0; i < h; ++i) {
-    std::memcpy(pixels.data() + row * i, decoded + row * (h - 1 - i), row);
+    std::memcpy(image.pixels.data() + row * i, decoded + row * (h - 1 - i), row);
   }
   stbi_image_free(decoded);
+  return image;
+}
+
+void Texture::LoadFromFile(const char* path) {
+  if (path) LoadDecoded(DecodeImageFile(path));
+}
+
+void Texture::LoadDecoded(DecodedImage image) {
+  pixels.clear();
+  if (!image.decoded) return;
+  width = image.width;
+  height = image.height;
+  pixels = std::move(image.pixels);
   CreateGLTexture();
   Upload();
 }

@@ -11,6 +11,16 @@
 
 namespace ZEK {
 
+// An image file decoded to RGBA (any channel count expanded), rows bottom first; decoded is
+// false when the file is missing, empty or not an image. Touches no GL: safe on any thread.
+struct DecodedImage {
+  bool decoded = false;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+DecodedImage DecodeImageFile(const char* path);
+
 class Texture : public IBase {
   ZEK_TYPE(Texture, IBase)
 
@@ -24,6 +34,8 @@ class Texture : public IBase {
 
   // Decodes an image file (any channel count becomes RGBA) and uploads it.
   void LoadFromFile(const char* path);
+  // The second half of LoadFromFile, for a file decoded elsewhere (DecodeImageFile).
+  void LoadDecoded(DecodedImage image);
   // Makes the GL texture once: repeat wrap, linear filters, no mipmaps; leaves it bound.
   void CreateGLTexture();
   // (Re)sends the pixel copy, or only allocates storage without pixels.

@@ -4,6 +4,7 @@
 // enabled, its lights moved into "Lights", and only then do its behaviours
 // get their level start. Last, the heap the change freed goes back to the system.
 #include "Engine/Audio/AudioManager.h"
+#include "Engine/Core/Diagnostics.h"
 #include "Engine/Core/GameHooks.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Window.h"
@@ -15,6 +16,7 @@
 #include "Engine/Logic/LogicSystem.h"
 #include "Engine/Physics/CollisionSystem.h"
 #include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/ResourceManager/ResourceManager.h"
 #include "Engine/Scene/Scene.h"
 #include "Platform/Memory.h"
 
@@ -81,6 +83,10 @@ void RequestLevelChange(GameEditor& editor, const std::string& path) {
 }
 
 void ChangeLevel(GameEditor& editor, const std::string& path) {
+  // What the old level and the loading free goes back to the system, from every thread's heap.
+  const HeapReturnedWhileAlive returned;
+  // The new level's pictures and sounds decode on worker threads while the old level goes.
+  ResourceManager::Get()->PrepareLevelResources(FilePath(path.c_str()).name);
   TearDownSystems();
   editor.skipResourceList = false;
   editor.levelPath = path;
@@ -101,8 +107,6 @@ void ChangeLevel(GameEditor& editor, const std::string& path) {
   AudioManager::Get()->ResumeAll();
   EnableLevel(editor);
   LogicSystem::Get()->StartLevel();
-  // The old level is gone and the new one read: what they freed goes back to the system.
-  ReleaseFreedHeap();
 }
 
 void MoveQueuedLights(GameEditor& editor) {

@@ -5,11 +5,15 @@
 #include "Engine/Core/Diagnostics.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Json.h"
+#include "Engine/ResourceManager/PrepareAhead.h"
 #include "Platform/Files.h"
 
 namespace ZEK {
 
 void ReportNullResourceAssign(const char* file, int line) { AssertBox(false, file, line, "problem!"); }
+
+ResourceManager::ResourceManager() = default;
+ResourceManager::~ResourceManager() = default;
 
 ResourceManager* ResourceManager::Get() {
   static ResourceManager* manager = new ResourceManager();
@@ -29,7 +33,11 @@ IResourceImporter* ResourceManager::GetImporter(const std::string& extension) {
   return slot;
 }
 
-IResource* ResourceManager::Import(const char* path) { return GetImporter(FilePath(path).extension)->Import(path); }
+IResource* ResourceManager::Import(const char* path) {
+  IResourceImporter* importer = GetImporter(FilePath(path).extension);
+  if (ahead && ahead->Has(path)) return importer->ImportPrepared(path, ahead->Take(path));
+  return importer->Import(path);
+}
 
 IResource* ResourceManager::Load(const char* path, bool reload) {
   if (!path) return nullptr;
@@ -103,6 +111,9 @@ void ResourceManager::SaveLevelResources(const std::string& levelName) {
 }
 
 bool ResourceManager::LoadLevelResources(const std::string& levelName) {
+  // What PrepareLevelResources started for this level is taken below; for another, dropped.
+  std::unique_ptr<PrepareAhead> started = std::move(pending);
+  if (started && pendingLevel != levelName) started.reset();
   const std::string path = LevelListPath(levelName);
   json in;
   // A missing or broken list changes nothing: the level keeps the resources already loaded.
@@ -119,11 +130,10 @@ bool ResourceManager::LoadLevelResources(const std::string& levelName) {
   if (const json* list = FindKey(in, "LoadedNames"); list && list->is_array()) {
     for (const json& entry : *list) {
       const json* entryPath = FindKey(entry, "Path");
-      if (!entryPath || !entryPath->is_string()) continue;
-      listed.push_back(entryPath->get<std::string>());
-      LoadListed(listed.back().c_str());
+      if (entryPath && entryPath->is_string()) listed.push_back(entryPath->get<std::string>());
     }
   }
+  LoadAllListed(listed, std::move(started));
   const std::size_t retiredBefore = retiredLoaded.size();
   for (auto it = usedFlags.begin(); it != usedFlags.end();) {
     if (it->second) {
@@ -139,6 +149,47 @@ bool ResourceManager::LoadLevelResources(const std::string& levelName) {
   for (std::size_t i = retiredBefore; i < retiredLoaded.size(); ++i) retiredLoaded[i]->Release();
   TakeListOrder(listed);
   return true;
+}
+
+bool ResourceManager::WillImport(const std::string& path) const {
+  const IResource* held = Find(path);
+  return !held || (held->IsEmpty() && std::find(loadedNames.begin(), loadedNames.end(), path) == loadedNames.end());
+}
+
+std::unique_ptr<PrepareAhead> ResourceManager::StartPreparing(const std::vector<std::string>& listed) {
+  std::vector<PrepareAhead::Job> jobs;
+  for (const std::string& path : listed) {
+    if (!WillImport(path)) continue;
+    IResourceImporter* importer = GetImporter(FilePath(path.c_str()).extension);
+    if (importer->WantsPrepare(path.c_str())) jobs.push_back({importer, path});
+  }
+  const unsigned workers = PrepareAhead::WorkersFor(jobs.size());
+  return std::make_unique<PrepareAhead>(std::move(jobs), workers);
+}
+
+void ResourceManager::PrepareLevelResources(const std::string& levelName) {
+  pending.reset();
+  std::string text;
+  if (!ReadTextFile(LevelListPath(levelName), text)) return;
+  const json in = json::parse(text, nullptr, false);
+  const json* list = FindKey(in, "LoadedNames");
+  if (!list || !list->is_array()) return;
+  std::vector<std::string> listed;
+  for (const json& entry : *list)
+    if (const json* path = FindKey(entry, "Path"); path && path->is_string())
+      listed.push_back(path->get<std::string>());
+  pending = StartPreparing(listed);
+  pendingLevel = levelName;
+}
+
+// The files the list brings in are read and decoded side by side on worker threads while
+// this thread imports them in list order, each as a serial import would. Whatever the list's
+// own jobs miss (a path prepared for nothing) is imported from its file.
+void ResourceManager::LoadAllListed(const std::vector<std::string>& listed, std::unique_ptr<PrepareAhead> prepared) {
+  if (!prepared) prepared = StartPreparing(listed);
+  ahead = prepared.get();
+  for (const std::string& path : listed) LoadListed(path.c_str());
+  ahead = nullptr;
 }
 
 void ResourceManager::LoadListed(const char* path) {
@@ -166,6 +217,7 @@ void ResourceManager::TakeListOrder(const std::vector<std::string>& listed) {
 }
 
 void ResourceManager::Shutdown() {
+  pending.reset();
   // Nothing reads a held object once its wrapper is gone, so the loaded ones go with them.
   for (const std::string& name : loadedNames)
     if (IResource* resource = Find(name)) resource->Release();

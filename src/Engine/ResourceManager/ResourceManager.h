@@ -6,7 +6,12 @@
 // Importers are chosen by the path's extension and are not owned.
 // Per-level lists live in "data/Levels/Main/Load_Level_<name>.json"; a list that
 // is malformed is never overwritten, and lists are written atomically.
+// Everything is called on the program thread. Reading a list, the importers that
+// can read and decode their files ahead do so on worker threads, joined before
+// LoadLevelResources returns; the wrappers, objects and messages are those of
+// importing the paths one by one.
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,8 +22,12 @@
 
 namespace ZEK {
 
+class PrepareAhead;
+
 class ResourceManager : public IBase {
  public:
+  ResourceManager();
+  ~ResourceManager() override;
   static ResourceManager* Get();
 
   // Replaces (without deleting) any importer of the extension, e.g. ".png".
@@ -49,6 +58,11 @@ class ResourceManager : public IBase {
   // list drops are freed, their wrappers kept, empty.
   bool LoadLevelResources(const std::string& levelName);
   static std::string LevelListPath(const std::string& levelName);
+  // Starts reading and decoding the files of a level's list on worker threads while the
+  // caller tears the old level down; the next LoadLevelResources of that level takes them
+  // (of another level, drops them). Prints nothing, changes nothing the caller sees: a list
+  // that cannot be read is left for LoadLevelResources to report.
+  void PrepareLevelResources(const std::string& levelName);
 
   // Deletes every stored and retired wrapper and empties the lists. The objects loaded from
   // files go with their wrappers; an object someone else put into a wrapper (a render
@@ -60,6 +74,13 @@ class ResourceManager : public IBase {
   // A listed path whose wrapper was handed out empty (GetResource before anything loaded it)
   // is imported into that wrapper, so its holders show it; otherwise as Load.
   void LoadListed(const char* path);
+  // Loads a level list's paths in order, their files prepared ahead on worker threads
+  // (by prepared when given, else by jobs started here).
+  void LoadAllListed(const std::vector<std::string>& listed, std::unique_ptr<PrepareAhead> prepared);
+  // The jobs of the listed paths LoadListed would import whose importers prepare ahead.
+  std::unique_ptr<PrepareAhead> StartPreparing(const std::vector<std::string>& listed);
+  // Whether LoadListed would import path (it holds nothing, or an empty wrapper never loaded).
+  bool WillImport(const std::string& path) const;
   // Puts the loaded names in the order of a level's list (names it does not hold follow).
   void TakeListOrder(const std::vector<std::string>& listed);
 
@@ -72,6 +93,11 @@ class ResourceManager : public IBase {
   std::vector<IResource*> retiredLoaded;
   std::vector<IResourceImporter*> defaultImporters;
   std::set<std::string> unreadableLists;
+  // The files being prepared for the list now read; null outside LoadAllListed.
+  PrepareAhead* ahead = nullptr;
+  // What PrepareLevelResources started, and for which level.
+  std::unique_ptr<PrepareAhead> pending;
+  std::string pendingLevel;
 };
 
 template <class T>

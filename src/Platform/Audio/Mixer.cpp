@@ -68,14 +68,20 @@ Mixer::Sound* Mixer::FindSound(SoundHandle sound) {
   return s.generation == sound.generation ? &s : nullptr;
 }
 
-SoundHandle Mixer::CreateSound(std::string_view path) {
-  PcmData pcm;
-  std::string error;
-  if (!DecodeFile(path, pcm, error)) {
-    lastError = std::string(path) + ": " + error;
+SoundHandle Mixer::CreateSound(std::string_view path) { return CreateSound(path, Decode(path)); }
+
+Mixer::Decoded Mixer::Decode(std::string_view path) {
+  Decoded decoded;
+  decoded.ok = DecodeFile(path, decoded.pcm, decoded.error);
+  return decoded;
+}
+
+SoundHandle Mixer::CreateSound(std::string_view path, Decoded decoded) {
+  if (!decoded.ok) {
+    lastError = std::string(path) + ": " + decoded.error;
     return {};
   }
-  return CreateSound(std::move(pcm));
+  return CreateSound(std::move(decoded.pcm));
 }
 
 SoundHandle Mixer::CreateSound(PcmData pcm) {

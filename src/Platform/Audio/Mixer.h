@@ -45,6 +45,14 @@ class Mixer {
 
   // Decodes a file (WAV or MP3); none on failure, with the reason in LastError.
   SoundHandle CreateSound(std::string_view path);
+  // The same in two steps: Decode (any thread, no mixer state), then the sound made of it.
+  struct Decoded {
+    bool ok = false;
+    PcmData pcm;
+    std::string error;
+  };
+  static Decoded Decode(std::string_view path);
+  SoundHandle CreateSound(std::string_view path, Decoded decoded);
   SoundHandle CreateSound(PcmData pcm);
   bool ReleaseSound(SoundHandle sound);
   std::size_t SoundFrames(SoundHandle sound);

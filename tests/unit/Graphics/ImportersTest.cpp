@@ -12,6 +12,7 @@
 #include "Engine/Graphics/Shader.h"
 #include "Engine/Graphics/ShaderProgram.h"
 #include "Engine/Graphics/Texture.h"
+#include "Engine/Json.h"
 #include "Engine/ResourceManager/ResourceManager.h"
 #include "Platform/Files.h"
 
@@ -191,6 +192,57 @@ TEST(TextureImporter, UnreadableImageStillGivesAWrapper) {
   EXPECT_EQ(resource->name, "NoSuch.png");
   delete Held<Texture>(resource);
   delete resource;
+}
+
+// What a texture import leaves, to compare the serial import with the level list's prepared one.
+struct TextureSeen {
+  std::string name;
+  std::uint32_t width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;
+  bool operator==(const TextureSeen&) const = default;
+};
+
+TextureSeen SeenAndFreed(IResource* resource) {
+  auto* texture = Held<Texture>(resource);
+  if (!texture) return {};
+  TextureSeen seen{texture->GetName(), texture->width, texture->height, texture->pixels};
+  resource->Release();
+  return seen;
+}
+
+// The level list decodes its pictures on worker threads; each texture must come out as the
+// serial import makes it, for good files and bad ones alike.
+TEST(TextureImporter, AListsPreparedImportGivesWhatTheSerialImportGives) {
+  WriteImage("data/list_rgb.png", 3, 2, {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9, 90, 90, 90, 200, 100, 50}, false);
+  WriteImage("data/list_grey.jpg", 8, 8, std::vector<unsigned char>(8 * 8 * 3, 77), true);
+  std::string png;
+  ASSERT_TRUE(ReadTextFile("data/list_rgb.png", png));
+  ASSERT_TRUE(WriteFileAtomic("data/list_truncated.png", png.substr(0, png.size() / 2)));
+  ASSERT_TRUE(WriteFileAtomic("data/list_text.png", "not an image"));
+  ASSERT_TRUE(WriteFileAtomic("data/list_empty.png", ""));
+  const std::vector<std::string> paths = {
+      ".\\data\\Images\\crate.png", "data/list_rgb.png",   "data/list_grey.jpg", "data/list_truncated.png",
+      "data/list_text.png",         "data/list_empty.png", "data/NoSuch.png"};
+
+  ResourceManager* manager = ResourceManager::Get();
+  manager->RegisterImporter(".png", TextureImporter::Get());
+  manager->RegisterImporter(".jpg", TextureImporter::Get());
+  std::vector<TextureSeen> serial;
+  for (const std::string& path : paths) {
+    IResource* resource = TextureImporter::Get()->Import(path.c_str());
+    serial.push_back(SeenAndFreed(resource));
+    delete resource;
+  }
+  json list = {{"name", ""}, {"enabled", true}, {"LoadedNames", json::array()}};
+  for (const std::string& path : paths) list["LoadedNames"].push_back(json{{"Path", path}});
+  ASSERT_TRUE(SaveJsonFile(ResourceManager::LevelListPath("UnitTextures"), list));
+  ASSERT_TRUE(manager->LoadLevelResources("UnitTextures"));
+  EXPECT_EQ(manager->GetLoadedNames(), paths);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    EXPECT_EQ(SeenAndFreed(manager->Find(paths[i])), serial[i]) << paths[i];
+    EXPECT_EQ(serial[i].pixels.empty(), i >= 3) << paths[i];
+  }
+  manager->Shutdown();
 }
 
 TEST(Graphics, LoadTextureRecordsByFileNameWithoutOwning) {

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <set>
+#include <stdexcept>
 #include <string>
 
 #include "Engine/Json.h"
 #include "Engine/ResourceManager/ResourceManager.h"
 #include "Platform/Files.h"
+#include "Platform/Log.h"
 #include "Scratch.h"
 
 namespace {
@@ -33,6 +39,38 @@ class FakeImporter : public ZEK::IResourceImporter {
   }
   const char* GetResourceTypeName() override { return "FakeAsset"; }
   int imports = 0;
+};
+
+// Imports in two steps: Prepare (on the list's workers) makes the asset's number from the path;
+// paths with "serial" are not prepared, with "throws" Prepare throws, with "none" it makes nothing.
+class PreparingImporter : public FakeImporter {
+ public:
+  struct Made : ZEK::PreparedFile {
+    int generation;
+  };
+  bool WantsPrepare(const char* path) override { return std::string(path).find("serial") == std::string::npos; }
+  std::unique_ptr<ZEK::PreparedFile> Prepare(const char* path) override {
+    {
+      std::lock_guard guard(lock);
+      prepared.insert(path);
+      ++prepares;
+    }
+    if (std::string(path).find("throws") != std::string::npos) throw std::bad_alloc();
+    if (std::string(path).find("none") != std::string::npos) return nullptr;
+    auto made = std::make_unique<Made>();
+    made->generation = 100 + static_cast<int>(std::string(path).size());
+    return made;
+  }
+  IResource* ImportPrepared(const char* path, std::unique_ptr<ZEK::PreparedFile> from) override {
+    auto* made = dynamic_cast<Made*>(from.get());
+    if (!made) return Import(path);
+    ++importsPrepared;
+    return new TResource<FakeAsset>(new FakeAsset(made->generation));
+  }
+  std::mutex lock;
+  std::multiset<std::string> prepared;
+  int prepares = 0;
+  std::atomic<int> importsPrepared{0};
 };
 
 class ResourceManagerTest : public ::testing::Test {
@@ -187,6 +225,70 @@ TEST_F(ResourceManagerTest, LevelListLoadsListedPathsOnceAndUnloadsDroppedOnes) 
   EXPECT_EQ(written["LoadedNames"], ZEK::json::parse(R"([{"Path": ".\\data\\B.fake"}])"));
   EXPECT_EQ(written["uid"], 4294967295u);
   static_cast<TResource<FakeAsset>*>(rm->Find(".\\data\\B.fake"))->Release();
+}
+
+// A list's files are prepared side by side and imported in list order: each path that the list
+// brings in is prepared once and imported once, with what was prepared for it; what is already
+// loaded or listed twice is not prepared again; a failed or missing preparation imports serially.
+TEST_F(ResourceManagerTest, AListPreparesEachNewPathOnceAndImportsItInListOrder) {
+  PreparingImporter preparing;
+  rm->RegisterImporter(".two", &preparing);
+  ASSERT_NE(rm->Load(".\\data\\Kept.two", false), nullptr);
+  ZEK::json list = {{"name", ""}, {"enabled", true}, {"LoadedNames", ZEK::json::array()}};
+  std::vector<std::string> expected;
+  for (const char* name : {"Kept", "P0", "serial", "throws", "none", "P0", "P1", "P2", "P3", "P4", "P5", "P6"}) {
+    const std::string path = std::string(".\\data\\") + name + ".two";
+    list["LoadedNames"].push_back(ZEK::json{{"Path", path}});
+    if (std::find(expected.begin(), expected.end(), path) == expected.end()) expected.push_back(path);
+  }
+  WriteList("UnitA", list.dump());
+  preparing.imports = 0;
+  ASSERT_TRUE(rm->LoadLevelResources("UnitA"));
+
+  EXPECT_EQ(rm->GetLoadedNames(), expected);
+  EXPECT_EQ(preparing.prepares, 9) << "Kept is loaded, serial wants none, P0 is listed twice";
+  EXPECT_EQ(preparing.prepared.count(".\\data\\P0.two"), 1u);
+  EXPECT_EQ(preparing.prepared.count(".\\data\\Kept.two"), 0u);
+  EXPECT_EQ(preparing.importsPrepared, 7);
+  EXPECT_EQ(preparing.imports, 3) << "serial, throws and none import from the file";
+  for (const std::string& path : expected) {
+    FakeAsset* held = Held(rm->Find(path));
+    ASSERT_NE(held, nullptr) << path;
+    if (path.find("\\P") != std::string::npos) {
+      EXPECT_EQ(held->generation, 100 + static_cast<int>(path.size())) << path;
+    }
+  }
+  for (const std::string& path : expected) rm->Find(path)->Release();
+}
+
+// The level change starts the list's preparation before it tears the old level down: the list
+// read after takes it; one started for another level, or for a list that cannot be read, is
+// dropped without a word, and the list loads as it would have.
+TEST_F(ResourceManagerTest, PreparationStartedAheadIsTakenByItsOwnLevelOnly) {
+  PreparingImporter preparing;
+  rm->RegisterImporter(".two", &preparing);
+  WriteList("UnitA", R"({"name": "", "enabled": true, "LoadedNames": [{"Path": "A.two"}, {"Path": "B.two"}]})");
+  WriteList("UnitB", R"({"name": "", "enabled": true, "LoadedNames": [{"Path": "C.two"}]})");
+  WriteList("UnitBroken", "{ not json");
+  std::vector<std::string> lines;
+  const ZEK::LogSink previous = ZEK::SetLogSink([&](const std::string& line) { lines.push_back(line); });
+  for (const char* ahead : {"UnitMissing", "UnitBroken"}) rm->PrepareLevelResources(ahead);
+  ZEK::SetLogSink(previous);
+  EXPECT_TRUE(lines.empty());
+
+  rm->PrepareLevelResources("UnitA");
+  ASSERT_TRUE(rm->LoadLevelResources("UnitA"));
+  EXPECT_EQ(preparing.prepares, 2);
+  EXPECT_EQ(preparing.importsPrepared, 2);
+  rm->PrepareLevelResources("UnitB");
+  ASSERT_TRUE(rm->LoadLevelResources("UnitA"));  // nothing new to import; B's preparation is dropped
+  EXPECT_EQ(preparing.importsPrepared, 2);
+  ASSERT_TRUE(rm->LoadLevelResources("UnitB"));
+  EXPECT_EQ(preparing.importsPrepared, 3);
+  EXPECT_EQ(preparing.imports, 0);
+  EXPECT_EQ(rm->GetLoadedNames(), std::vector<std::string>{"C.two"});
+  EXPECT_EQ(Held(rm->Find("C.two"))->generation, 100 + 5);
+  rm->Find("C.two")->Release();
 }
 
 // The editor's start loads the default picture before any level: the list is written in its own order.

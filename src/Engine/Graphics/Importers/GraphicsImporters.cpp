@@ -46,10 +46,31 @@ TextureImporter* TextureImporter::Get() {
   return importer;
 }
 
-IResource* TextureImporter::Import(const char* path) {
+namespace {
+
+struct PreparedImage : PreparedFile {
+  DecodedImage image;
+};
+
+}  // namespace
+
+IResource* TextureImporter::Import(const char* path) { return ImportPrepared(path, nullptr); }
+
+bool TextureImporter::WantsPrepare(const char* path) { return path != nullptr; }
+
+std::unique_ptr<PreparedFile> TextureImporter::Prepare(const char* path) {
+  auto prepared = std::make_unique<PreparedImage>();
+  prepared->image = DecodeImageFile(path);
+  return prepared;
+}
+
+IResource* TextureImporter::ImportPrepared(const char* path, std::unique_ptr<PreparedFile> prepared) {
   auto* texture = new Texture();
   texture->SetName(ResourceFileName(path).c_str());
-  texture->LoadFromFile(path);
+  if (auto* image = dynamic_cast<PreparedImage*>(prepared.get()))
+    texture->LoadDecoded(std::move(image->image));
+  else
+    texture->LoadFromFile(path);
   return Wrap(texture, ResourceFileName(path));
 }
 

@@ -16,6 +16,10 @@ class TextureImporter : public IResourceImporter {
   static TextureImporter* Get();
   IResource* Import(const char* path) override;
   const char* GetResourceTypeName() override;
+  // The file is read and decoded ahead (DecodeImageFile); the GL upload stays in ImportPrepared.
+  bool WantsPrepare(const char* path) override;
+  std::unique_ptr<PreparedFile> Prepare(const char* path) override;
+  IResource* ImportPrepared(const char* path, std::unique_ptr<PreparedFile> prepared) override;
 };
 
 class ShaderImporter : public IResourceImporter {
