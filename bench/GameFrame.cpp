@@ -17,6 +17,7 @@
 // frame less its drawing: input, behaviours, physics, the level manager),
 // "pixels" and "enemies" (placed).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -48,6 +49,16 @@ bool SizeWindow(int width, int height) {
   return window->clientWidth == width && window->clientHeight == height;
 }
 
+// CPU time of every thread of the process (the GL driver's included), in ms.
+double ProcessCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 double MsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -57,7 +68,7 @@ struct SpaceShare {
   std::string name;
   int cameras = 0, targets = 0;
   std::uint64_t drawCalls = 0, pixels = 0;
-  std::vector<double> ms;
+  std::vector<double> ms, cpuMs;
 };
 
 // Draws the space as the game's frame does, finished before and after, counting its pixels.
@@ -67,6 +78,7 @@ void DrawSpaceAlone(ZEK::Space* space, SpaceShare& share) {
   GLuint query = 0;
   glGenQueries(1, &query);
   glFinish();
+  const double cpuStart = ProcessCpuMs();
   const auto start = std::chrono::steady_clock::now();
   glDepthFunc(GL_ALWAYS);
   glBeginQuery(GL_SAMPLES_PASSED, query);
@@ -75,6 +87,7 @@ void DrawSpaceAlone(ZEK::Space* space, SpaceShare& share) {
   glDepthFunc(GL_LEQUAL);
   glFinish();
   share.ms.push_back(MsSince(start));
+  share.cpuMs.push_back(ProcessCpuMs() - cpuStart);
   GLuint64 samples = 0;
   glGetQueryObjectui64v(query, GL_QUERY_RESULT, &samples);
   glDeleteQueries(1, &query);
@@ -89,7 +102,7 @@ void DrawSpaceAlone(ZEK::Space* space, SpaceShare& share) {
 void PrintBreakdown(int width, int height, FillFloor::Floor& floor, std::uint64_t pixels) {
   const std::vector<ZEK::Space*> spaces = ZEK::Scene::Get()->GetSpaces();
   std::vector<SpaceShare> shares(spaces.size());
-  std::vector<double> floors;
+  std::vector<double> floors, floorCpu;
   constexpr float kBackground[4] = {0, 0, 0, 1};
   for (int frame = 0; frame < 60; ++frame) {
     ZEK::BeginFrame(width, height, kBackground);
@@ -99,19 +112,24 @@ void PrintBreakdown(int width, int height, FillFloor::Floor& floor, std::uint64_
       DrawSpaceAlone(spaces[i], shares[i]);
     }
     ZEK::SwapGLWindow();
+    const double cpuStart = ProcessCpuMs();
     const auto start = std::chrono::steady_clock::now();
     floor.Draw();
     floors.push_back(MsSince(start));
+    floorCpu.push_back(ProcessCpuMs() - cpuStart);
   }
   const double floorPerMillion = GameBench::Percentile(floors, 50) / (static_cast<double>(pixels) / 1e6);
+  const double floorCpuPerMillion = GameBench::Percentile(floorCpu, 50) / (static_cast<double>(pixels) / 1e6);
   std::fprintf(stderr, "%dx%d: the floor draws a million pixels in %.2f ms\n", width, height, floorPerMillion);
-  std::fprintf(stderr, "  %-12s %7s %7s %10s %12s %9s %14s\n", "space", "cameras", "targets", "draw calls", "pixels",
-               "ms", "floor's ms");
-  for (const SpaceShare& share : shares)
-    std::fprintf(stderr, "  %-12s %7d %7d %10llu %12llu %9.2f %14.2f\n", share.name.c_str(), share.cameras,
+  std::fprintf(stderr, "  %-14s %7s %7s %10s %12s %9s %14s %9s %14s\n", "space", "cameras", "targets", "draw calls",
+               "pixels", "ms", "floor's ms", "cpu ms", "floor's cpu ms");
+  for (const SpaceShare& share : shares) {
+    const double millions = static_cast<double>(share.pixels) / 1e6;
+    std::fprintf(stderr, "  %-14s %7d %7d %10llu %12llu %9.2f %14.2f %9.2f %14.2f\n", share.name.c_str(), share.cameras,
                  share.targets, static_cast<unsigned long long>(share.drawCalls),
                  static_cast<unsigned long long>(share.pixels), GameBench::Percentile(share.ms, 50),
-                 floorPerMillion * static_cast<double>(share.pixels) / 1e6);
+                 floorPerMillion * millions, GameBench::Percentile(share.cpuMs, 50), floorCpuPerMillion * millions);
+  }
 }
 
 // The pixels of a fight frame, the median of a second of frames: a hit's flash covers the
@@ -131,7 +149,9 @@ void BM_GameFrame(benchmark::State& state, int width, int height) {
   FillFloor::Floor floor(pixels, FillFloor::Look{}, width, height);
   if (breakdown && brokenDown.insert(width).second) PrintBreakdown(width, height, floor, pixels);
   std::vector<double> frames, floors, outside;
+  double frameCpu = 0, floorCpu = 0;
   for (auto _ : state) {
+    const double cpuStart = ProcessCpuMs();
     if (!game.RunFrames(1)) {
       state.SkipWithError("the game's loop ended");
       return;
@@ -140,9 +160,12 @@ void BM_GameFrame(benchmark::State& state, int width, int height) {
     state.SetIterationTime(t.frame);
     frames.push_back(t.frame * 1000.0);
     outside.push_back((t.frame - t.drawing) * 1000.0);
+    const double cpuMiddle = ProcessCpuMs();
     const auto start = std::chrono::steady_clock::now();
     floor.Draw();
     floors.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    frameCpu += cpuMiddle - cpuStart;
+    floorCpu += ProcessCpuMs() - cpuMiddle;
   }
   const double floorMs = GameBench::Percentile(floors, 50);
   state.counters["frame_median_ms"] = GameBench::Percentile(frames, 50);
@@ -151,6 +174,9 @@ void BM_GameFrame(benchmark::State& state, int width, int height) {
   state.counters["ratio"] = floorMs > 0 ? GameBench::Percentile(frames, 50) / floorMs : 0.0;
   state.counters["outside_drawing_ms"] = GameBench::Percentile(outside, 50);
   state.counters["pixels"] = static_cast<double>(pixels);
+  // All threads' CPU time, the driver's rasterisers included: work, where the wall time also holds waits.
+  state.counters["frame_cpu_ms"] = frameCpu / static_cast<double>(state.iterations());
+  state.counters["floor_cpu_ms"] = floorCpu / static_cast<double>(state.iterations());
   state.counters["enemies"] = placedEnemies;
 }
 

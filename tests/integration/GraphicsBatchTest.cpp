@@ -198,18 +198,18 @@ TEST_F(GraphicsBatch, RunsLongerThanOneDrawCanReadAreDrawnInPieces) {
   EXPECT_EQ(ExpectSamePixels(700), 2u);
 }
 
-TEST_F(GraphicsBatch, TransparentSpriteIsSkippedOnlyWhenItsDepthHidesNothing) {
+TEST_F(GraphicsBatch, TransparentSpriteIsSkippedWhateverLiesBehindIt) {
   ZEK::Space* main = ZEK::Scene::Get()->spaces.front();
-  const float clear[4] = {1, 1, 1, 0}, red[4] = {1, 0, 0, 1};
-  // Nearer and transparent, drawn first.
+  const float clear[4] = {1, 1, 1, 0}, faint[4] = {1, 1, 1, 0.003f}, red[4] = {1, 0, 0, 1};
+  // Nearer and transparent, drawn first: the shader discards all of it, depth included.
   Sprite(main, {-200, 0, 5}, {100, 100}, kWhite, clear);
   Sprite(main, {-200, 0, 1}, {300, 300}, kCrate, red);
-  // Farther and transparent: nothing later lies behind it, so it is not drawn at all.
-  Sprite(main, {200, 0, 1}, {100, 100}, kWhite, clear);
+  // Farther and below the shader's threshold.
+  Sprite(main, {200, 0, 1}, {100, 100}, kWhite, faint);
   Sprite(main, {200, 0, 5}, {300, 300}, kCrate, red);
   AddCamera(main, "camera1")->ClearColor[2] = 1;
-  // Runs: [the near transparent one] [both crates, now next to each other].
-  EXPECT_EQ(ExpectSamePixels(4), 2u);
+  // Runs: [both crates, next to each other].
+  EXPECT_EQ(ExpectSamePixels(4), 1u);
   // Clear texels write no depth: the near transparent sprite leaves no hole in the far crate.
   Draw(true);
   EXPECT_NE(ReadPixel(640 - 200, 360), (std::array<int, 4>{0, 0, 255, 255}));

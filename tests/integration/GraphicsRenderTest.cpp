@@ -139,6 +139,18 @@ TEST_F(GraphicsLightMap, ThirdCameraDrawsNormally) {
   EXPECT_THAT(ReadPixel(640, 360), NearRgb(Rgb(128, 128, 128), 2)) << "grey drawn over grey stays grey";
 }
 
+TEST_F(GraphicsLightMap, HiddenPassAfterTheTargetDrawsNothingAndEndsTheChain) {
+  // The screen quad hidden: its pass is left out, and the camera after it must not multiply.
+  Graphics::Get()->GetRenderList(quad).front()->Visible = false;
+  ZEK::Space* hud = SpaceNamed("HUD");
+  const float shade[4] = {0, 0, 0, 0.5f};
+  AddSprite(hud, {0, 0, 0}, {100, 100}, kWhite, shade);
+  AddCamera(hud, "HUD")->ShouldClearBg = false;
+  Frame();
+  EXPECT_THAT(ReadPixel(640, 360), NearRgb(Rgb(128, 128, 128), 2)) << "half black blended over white";
+  EXPECT_THAT(ReadPixel(640 + 300, 360), NearRgb(Rgb(255, 255, 255), 1)) << "no light map multiplied";
+}
+
 TEST_F(GraphicsRender, MiniMapRectanglesFollowPlayAndTheMapKey) {
   ZEK::Space* map = SpaceNamed("MiniMap");
   ZEK::Camera* camera = AddCamera(map, "MapCam");

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <typeinfo>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Window.h"
 #include "Engine/Graphics/Components/Camera.h"
 #include "Engine/Graphics/Components/Renderable.h"
+#include "Engine/Graphics/Components/TextRenderable.h"
 #include "Engine/Graphics/DebugLines.h"
 #include "Engine/Graphics/GL.h"
 #include "Engine/Graphics/Importers/GraphicsImporters.h"
@@ -233,19 +235,29 @@ void Graphics::RenderCamera(Camera* camera, Space* space) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(rect.x, rect.y, rect.width, rect.height);
   glViewport(rect.x, rect.y, rect.width, rect.height);
+  // A pass that can draw nothing leaves its depth clear out: every later pass clears the
+  // depth of its own rectangle before drawing, so nothing could read what it cleared.
+  const RenderList& listed = renderLists[space];
+  if (!camera->ShouldClearBg && DrawsNothing(listed)) {
+    previousCameraHadTarget = target != nullptr;
+    if (target) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
   if (camera->ShouldClearBg) {
     glClearColor(camera->ClearColor[0], camera->ClearColor[1], camera->ClearColor[2], camera->ClearColor[3]);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Hands the clear over at once: software GL clears on its own threads while this thread
+    // gathers and sets up the pass (measured: about a tenth off a frame of 1,000 sprites).
+    // Not after a depth clear alone: each flush is a round of the driver's threads, which on
+    // a busy machine cost a frame of many cameras more than the overlap gained.
+    glFlush();
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
-  // Hands the clear over at once: software GL clears on its own threads while this thread
-  // gathers and sets up the pass (measured: about a tenth off a frame of 1,000 sprites).
-  glFlush();
   const bool multiply = previousCameraHadTarget;
   if (multiply) SetBlend(GL_ZERO, GL_SRC_COLOR);
   // Over a copy: a drawable may leave the list while the list is drawn.
-  const RenderList drawables = renderLists[space];
+  const RenderList drawables = listed;
   if (batching && quadBatch)
     DrawBatched(camera, space, drawables);
   else
@@ -253,6 +265,15 @@ void Graphics::RenderCamera(Camera* camera, Space* space) {
   if (multiply) SetBlend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   previousCameraHadTarget = target != nullptr;
   if (target) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool Graphics::DrawsNothing(const RenderList& drawables) {
+  // Only the kinds whose drawing is known to end at a hidden flag; any other may draw.
+  return std::all_of(drawables.begin(), drawables.end(), [](const Renderable* drawable) {
+    if (!drawable) return true;
+    const std::type_info& kind = typeid(*drawable);
+    return (kind == typeid(Renderable) || kind == typeid(TextRenderable)) && !drawable->IsVisible();
+  });
 }
 
 void Graphics::DrawOneByOne(Camera* camera, Space* space, const RenderList& drawables) {

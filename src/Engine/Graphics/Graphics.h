@@ -107,6 +107,9 @@ class Graphics : public IBase {
  private:
   Graphics() = default;
   bool IsListed(Space* space, const Renderable* drawable);
+  // Whether a pass over the list draws nothing: every entry is hidden and of a kind whose
+  // drawing stops there.
+  static bool DrawsNothing(const RenderList& drawables);
   // The batcher of the camera passes; none when its programs cannot be built.
   void BuildQuadBatch();
   void DrawOneByOne(Camera* camera, Space* space, const RenderList& drawables);

@@ -25,6 +25,9 @@ const char* const kColorProgram = ".\\data\\Shaders\\Color.shader";
 constexpr GLint kQuadUnit = 1;
 static_assert(sizeof(Quad) == 7 * 4 * sizeof(float), "seven RGBA32F texels a quad");
 
+// The textured shaders discard fragments whose alpha is below this (TextureMapBatch.frag).
+constexpr float kDiscardedAlpha = 0.004f;
+
 // A clip coordinate counts as outside only past this margin, so rounding never drops a drawn quad.
 constexpr float kClipMargin = 1e-4f;
 
@@ -304,7 +307,11 @@ bool QuadBatch::Joins(const QuadState& state) const {
 
 void QuadBatch::Add(const QuadState& state, const Quad& quad) {
   if (!InView(quad)) return;
-  // Its depth could only hide later drawings that lie behind it; with none, it changes nothing.
+  // The textured twin discards every fragment of such a quad (no texel is more than opaque):
+  // it changes neither colour nor depth, whatever lies behind it.
+  if (state.shading == QuadShading::Textured && quad.tint[3] < kDiscardedAlpha) return;
+  // A flat one writes its depth: that could only hide later drawings that lie behind it; with
+  // none, it changes nothing.
   if (LeavesColour(state, quad) && depthRule && quad.model[2] == 0 && quad.model[6] == 0 && quad.Z() <= LaterDepth())
     return;
   if (runOpen && !Joins(state)) Flush();

@@ -9,16 +9,15 @@
 // place (DrawAlone), after what came before it, with the state the one-by-one path
 // would leave before it; End leaves that state too (program 0, no texture on unit 0,
 // the blending the pass found).
-// Quads that cannot change a pixel are dropped: those wholly outside the view, and
-// those whose colour the blending discards (alpha 0 under normal blending) when no
-// later drawing of the pass lies behind them, so the depth they would write cannot
-// hide anything. The depth a pass leaves is not part of its result: every camera
-// clears it, and the frame clears it before its overlays. So a run drawn under
-// GL_LEQUAL whose quads all lie flat at one z, at or in front of everything drawn
-// before it in the pass and at or behind everything after it, is drawn without the
-// depth test: the test would pass everywhere and what it wrote would hide nothing.
-// Owned by Graphics. Init builds the GL objects and programs; when it fails (its
-// shader's box tells why) Graphics drops the batch and draws one by one.
+// Quads that cannot change a pixel are dropped: those wholly outside the view, textured
+// ones whose tint alpha makes the shader discard every fragment, and flat ones whose
+// colour the blending discards (alpha 0 under normal blending) when no later drawing of
+// the pass lies behind them, so the depth they would write cannot hide anything. The depth a pass leaves is not part of
+// its result: every camera clears it, and the frame clears it before its overlays. So a run drawn under GL_LEQUAL whose
+// quads all lie flat at one z, at or in front of everything drawn before it in the pass and at or behind everything
+// after it, is drawn without the depth test: the test would pass everywhere and what it wrote would hide nothing. Owned
+// by Graphics. Init builds the GL objects and programs; when it fails (its shader's box tells why) Graphics drops the
+// batch and draws one by one.
 #include <cmath>
 #include <cstddef>
 #include <functional>
