@@ -33,7 +33,8 @@ struct RoomSnapshot {
 struct GenerationOptions {
   double frameTime = 1.0 / 60.0;
   int maxFrames = 60 * 120;
-  bool timeFrames = false;  // measure every frame played while generation is pending
+  bool timeFrames = false;     // measure every frame played while generation is pending
+  bool roomsMadeAhead = true;  // false: every room and tile is read from its file when built
 };
 
 struct GenerationResult {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "Engine/Archetypes/ArchetypeManager.h"
 #include "GameFixture.h"
 #include "GenerationRun.h"
 
@@ -80,6 +81,39 @@ TEST_F(Generation, TheSameSeedBuildsTheSameLevel) {
     EXPECT_EQ(first.rooms[i].x, second.rooms[i].x) << i;
     EXPECT_EQ(first.rooms[i].y, second.rooms[i].y) << i;
   }
+}
+
+// Rooms made ahead between frames and rooms read from their files when built give the same
+// level, frame for frame: the same rooms, places and doors.
+TEST_F(Generation, RoomsMadeAheadBuildTheSameLevelsAsRoomsReadWhenBuilt) {
+  ZEK::ArchetypeManager* archetypes = ZEK::ArchetypeManager::Get();
+  for (const char* level : {"Gen2", "Gen3"})
+    for (unsigned seed : {5u, 141u}) {
+      SCOPED_TRACE(std::string(level) + " seed " + std::to_string(seed));
+      GenerationTest::GenerationOptions options{1.0 / 60.0};
+      options.roomsMadeAhead = false;
+      const std::size_t takenBefore = archetypes->PreparedTaken();
+      const auto read = GenerationTest::RunGeneration(level, seed, options);
+      EXPECT_EQ(archetypes->PreparedTaken(), takenBefore);
+      options.roomsMadeAhead = true;
+      const auto ahead = GenerationTest::RunGeneration(level, seed, options);
+      EXPECT_GT(archetypes->PreparedTaken(), takenBefore);  // some rooms were made ahead
+      EXPECT_EQ(read.frames, ahead.frames);
+      ASSERT_EQ(read.rooms.size(), ahead.rooms.size());
+      for (std::size_t i = 0; i < read.rooms.size(); ++i) {
+        const auto &a = read.rooms[i], &b = ahead.rooms[i];
+        EXPECT_EQ(a.name, b.name) << i;
+        EXPECT_EQ(a.roomName, b.roomName) << i;
+        EXPECT_EQ(a.x, b.x) << i;
+        EXPECT_EQ(a.y, b.y) << i;
+        ASSERT_EQ(a.doors.size(), b.doors.size()) << i;
+        for (std::size_t d = 0; d < a.doors.size(); ++d) {
+          EXPECT_EQ(a.doors[d].name, b.doors[d].name) << i;
+          EXPECT_EQ(a.doors[d].linkedRoom, b.doors[d].linkedRoom) << i << " " << a.doors[d].name;
+          EXPECT_EQ(a.doors[d].linksBack, b.doors[d].linksBack) << i << " " << a.doors[d].name;
+        }
+      }
+    }
 }
 
 }  // namespace
