@@ -182,7 +182,10 @@ GenerationResult RunGeneration(const std::string& level, unsigned seed, const Ge
   UseGameFont();
   GameTest::SetFixedFrameTime(options.frameTime);
   editor->ChangeLevel("data/Levels/" + level + ".json");
-  if (!options.roomsMadeAhead) ZEK::ArchetypeManager::Get()->DropPrepared();
+  if (options.roomsAhead == GenerationOptions::Ahead::None) ZEK::ArchetypeManager::Get()->DropPrepared();
+  if (options.roomsAhead == GenerationOptions::Ahead::All)
+    while (ZEK::ArchetypeManager::Get()->PrepareStep(1.0)) {
+    }
   AddBarePlayer();
   ZEK::SeedRandom15(seed);
   GenerationResult result;
