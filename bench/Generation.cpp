@@ -7,10 +7,14 @@
 // within 2 ms; its baseline, measured the same way in the same run, is a play
 // frame of a finished level (the same systems with nothing being built).
 // ZEK_GENERATION_SEEDS sets the seeds per level (2000 by default); the
-// counters also give the rooms per level.
+// counters also give the rooms per level and how many frames cost more than
+// the 2 ms (on a machine with more work than cores a frame can lose a
+// scheduler tick, about 4 ms, in all its runs). A line on the error stream
+// every 250 seeds tells how far a long run got.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -23,6 +27,7 @@ namespace {
 constexpr double kFrameTime = 1.0 / 60.0;
 constexpr int kRepeats = 3;
 constexpr int kBaselineFrames = 120;
+constexpr double kFrameTarget = 0.002;
 
 int SeedCount() {
   const char* text = std::getenv("ZEK_GENERATION_SEEDS");
@@ -60,7 +65,7 @@ SeedCosts PlaySeed(const char* level, int seed) {
 void GenerationWorstFrame(benchmark::State& state, const char* level) {
   for (auto _ : state) {
     double worst = 0, sum = 0, baseline = 0;
-    long frames = 0;
+    long frames = 0, overTarget = 0;
     std::vector<int> rooms;
     for (int seed = 1; seed <= SeedCount(); ++seed) {
       const SeedCosts costs = PlaySeed(level, seed);
@@ -71,14 +76,20 @@ void GenerationWorstFrame(benchmark::State& state, const char* level) {
       for (double cost : costs.frames) {
         worst = std::max(worst, cost);
         sum += cost;
+        overTarget += cost > kFrameTarget ? 1 : 0;
       }
       frames += static_cast<long>(costs.frames.size());
       for (double cost : costs.after) baseline += cost / kBaselineFrames / SeedCount();
       rooms.push_back(costs.rooms);
+      if (seed % 250 == 0)
+        std::fprintf(stderr, "%s: %d seeds, worst frame %.3f ms, mean %.4f ms, %ld of %ld frames over 2 ms\n", level,
+                     seed, worst * 1000, sum / static_cast<double>(frames) * 1000, overTarget, frames);
     }
     std::sort(rooms.begin(), rooms.end());
     state.counters["worst_frame_ms"] = worst * 1000;
     state.counters["mean_growing_frame_ms"] = sum / static_cast<double>(frames) * 1000;
+    state.counters["frames_over_2ms"] = static_cast<double>(overTarget);
+    state.counters["growing_frames"] = static_cast<double>(frames);
     state.counters["baseline_frame_ms"] = baseline * 1000;
     state.counters["worst_over_baseline"] = baseline > 0 ? worst / baseline : 0;
     state.counters["rooms_min"] = rooms.front();

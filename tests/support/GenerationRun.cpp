@@ -161,6 +161,9 @@ void ResetEngine() {
   ZEK::CollisionSystem::Destroy();
   ZEK::Graphics::Get()->ClearRenderLists();
   ZEK::Scene::Get()->Reset();
+  // The lists of the spaces just deleted: kept, they would pile up over thousands of runs
+  // and every walk of the render lists would slow down with them.
+  ZEK::Graphics::Get()->renderLists.clear();
   MakeGeneratedRoomsReady();
   ClearGeneratedRooms();
   ZEK::SetRandom15Source(nullptr);
@@ -179,6 +182,10 @@ GenerationResult RunGeneration(const std::string& level, unsigned seed, const Ge
   UseGameFont();
   GameTest::SetFixedFrameTime(options.frameTime);
   editor->ChangeLevel("data/Levels/" + level + ".json");
+  if (options.roomsAhead == GenerationOptions::Ahead::None) ZEK::ArchetypeManager::Get()->DropPrepared();
+  if (options.roomsAhead == GenerationOptions::Ahead::All)
+    while (ZEK::ArchetypeManager::Get()->PrepareStep(1.0)) {
+    }
   AddBarePlayer();
   ZEK::SeedRandom15(seed);
   GenerationResult result;

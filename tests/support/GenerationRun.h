@@ -34,6 +34,10 @@ struct GenerationOptions {
   double frameTime = 1.0 / 60.0;
   int maxFrames = 60 * 120;
   bool timeFrames = false;  // measure every frame played while generation is pending
+  // As played, the level's rooms and tiles are made ahead in the frames that build none;
+  // None reads every one from its file when it is built; All makes every planned one
+  // before the first frame.
+  enum class Ahead { AsPlayed, None, All } roomsAhead = Ahead::AsPlayed;
 };
 
 struct GenerationResult {

@@ -81,11 +81,11 @@ const json* ArchetypeManager::ReadArchetype(const std::string& name) const {
   }
   // A file whose stamp cannot be read is kept too, but read afresh each time.
   ParsedArchetype& entry = parsed[name];
-  entry = {std::move(tree), stamp, size};
+  entry = {std::move(tree), stamp, size, ++parses};
   return &entry.tree;
 }
 
-void ArchetypeManager::Preload(const std::string& name) const { ReadArchetype(name); }
+const json* ArchetypeManager::Preload(const std::string& name) const { return ReadArchetype(name); }
 
 namespace {
 
@@ -111,6 +111,7 @@ bool ArchetypeManager::SaveArchetype(const std::string& name, GameObject* object
   SaveJsonFile(PathOf(name), out);
   archetypes[name] = PathOf(name);
   parsed.erase(name);
+  DropPreparedOf(name);
   Space* current = currentSpace ? currentSpace() : nullptr;
   if (existed && current) {
     std::vector<GameObject*> instances = current->children;
@@ -124,6 +125,7 @@ bool ArchetypeManager::SaveArchetype(const std::string& name, GameObject* object
 void ArchetypeManager::RemoveArchetype(const std::string& name) {
   archetypes.erase(name);
   parsed.erase(name);
+  DropPreparedOf(name);
 }
 
 GameObject* ArchetypeManager::Instantiate(GameObject* parent, const std::string& name) {
@@ -145,9 +147,12 @@ GameObject* ArchetypeManager::InstantiateAt(Space* space, const Vector3& positio
   if (!space) return nullptr;
   const json* data = ReadArchetype(name);
   if (!data) return nullptr;
-  GameObject* object = Factory::Get()->Create<GameObject>();
-  object->space = space;
-  object->FromJson(*data);
+  GameObject* object = TakePrepared(name, space);
+  if (!object) {
+    object = Factory::Get()->Create<GameObject>();
+    object->space = space;
+    object->FromJson(*data);
+  }
   space->AddChild(object);
   object->space = space;
   object->SetName(name.c_str());

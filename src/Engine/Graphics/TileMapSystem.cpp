@@ -1,10 +1,10 @@
 #include "Engine/Graphics/TileMapSystem.h"
 
 #include <algorithm>
-#include <map>
 
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
 
 namespace ZEK {
 
@@ -40,16 +40,19 @@ void TileMapSystem::Remove(const TileMap* map) {
 void AddRenderablesOnce(GameObject* object) {
   if (!object) return;
   Graphics* graphics = Graphics::Get();
-  std::map<Space*, std::size_t> before;
-  for (auto& [space, list] : graphics->renderLists) before[space] = list.size();
+  // AddRenderables appends at most one entry, to the object's space's list or (tile maps and
+  // particles) the first space's, and never looks: drop the entry when it was there already.
+  // Only those two lists are looked at: the render lists keep the keys of spaces long gone.
+  Graphics::RenderList* lists[2] = {&graphics->GetRenderList(object->space),
+                                    &graphics->GetRenderList(Scene::Get()->FirstSpace())};
+  const std::size_t sizes[2] = {lists[0]->size(), lists[1]->size()};
   graphics->AddRenderables(object, object->space);
-  // AddRenderables appends at most one entry and never looks: drop it when it was there already.
-  for (auto& [space, list] : graphics->renderLists) {
-    auto known = before.find(space);
-    const std::size_t old = known == before.end() ? 0 : known->second;
-    if (list.size() <= old) continue;
-    const auto end = list.begin() + static_cast<std::ptrdiff_t>(old);
+  for (int i = 0; i < 2; ++i) {
+    Graphics::RenderList& list = *lists[i];
+    if (list.size() <= sizes[i]) continue;
+    const auto end = list.begin() + static_cast<std::ptrdiff_t>(sizes[i]);
     if (std::find(list.begin(), end, list.back()) != end) list.pop_back();
+    return;
   }
 }
 

@@ -21,17 +21,41 @@ Behavior::Behavior() {
   Bind(&Behavior::OnButtonHooverExit);
 }
 
+namespace {
+
+// The six events in the order the constructor subscribes to them.
+template <class F>
+void ForEachEventType(F visit) {
+  visit(TypeInfo::Of<OnCollisionStartedEvent>());
+  visit(TypeInfo::Of<OnCollisionPersistedEvent>());
+  visit(TypeInfo::Of<OnCollisionExitEvent>());
+  visit(TypeInfo::Of<OnButtonClickEvent>());
+  visit(TypeInfo::Of<OnButtonHooverEnterEvent>());
+  visit(TypeInfo::Of<OnButtonHooverExitEvent>());
+}
+
+}  // namespace
+
 Behavior::~Behavior() {
-  EventDispatcher* dispatcher = EventDispatcher::Get();
-  dispatcher->Unsubscribe(this, TypeInfo::Of<OnCollisionStartedEvent>());
-  dispatcher->Unsubscribe(this, TypeInfo::Of<OnCollisionPersistedEvent>());
-  dispatcher->Unsubscribe(this, TypeInfo::Of<OnCollisionExitEvent>());
-  dispatcher->Unsubscribe(this, TypeInfo::Of<OnButtonClickEvent>());
-  dispatcher->Unsubscribe(this, TypeInfo::Of<OnButtonHooverEnterEvent>());
-  dispatcher->Unsubscribe(this, TypeInfo::Of<OnButtonHooverExitEvent>());
-  LogicSystem::Get()->Remove(this);
+  LeaveSystems();  // nothing to look for when it left them already
   for (auto& [type, handler] : handlers) delete handler;
   handlers.clear();
+}
+
+void Behavior::LeaveSystems() {
+  if (!joined) return;
+  joined = false;
+  EventDispatcher* dispatcher = EventDispatcher::Get();
+  ForEachEventType([&](const TypeInfo& type) { dispatcher->Unsubscribe(this, type); });
+  LogicSystem::Get()->Remove(this);
+}
+
+void Behavior::JoinSystems() {
+  if (joined) return;
+  joined = true;
+  LogicSystem::Get()->Add(this);
+  EventDispatcher* dispatcher = EventDispatcher::Get();
+  ForEachEventType([&](const TypeInfo& type) { dispatcher->Subscribe(this, type); });
 }
 
 void Behavior::HandleEvent(Event* event) {

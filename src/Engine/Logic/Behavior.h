@@ -31,11 +31,17 @@ class Behavior : public IComp, public Listener {
 
   void HandleEvent(Event* event) override;
 
+  // Out of the LogicSystem list and the event lists while the object waits, made ahead,
+  // to be used; back in at their ends, as a behaviour constructed now would be.
+  void LeaveSystems();
+  void JoinSystems();
+
  private:
   template <class E>
   void Bind(void (Behavior::*method)(E*));
 
   std::map<std::string, HandlerFunction*> handlers;
+  bool joined = true;  // in the LogicSystem list and the event lists
 };
 
 }  // namespace ZEK

@@ -21,6 +21,8 @@ bool TakeRoomBuild() {
   return true;
 }
 
+bool RoomBuiltThisFrame() { return buildsThisFrame > 0; }
+
 bool GeneratedRoomsReady() { return ready; }
 
 void MakeGeneratedRoomsReady() {

@@ -36,6 +36,8 @@ constexpr int kRoomBuildsPerFrame = 1;
 void StartGenerationFrame();
 // True, and the build counted, while the frame has a room build left.
 bool TakeRoomBuild();
+// True once a room was built in this frame.
+bool RoomBuiltThisFrame();
 
 bool GeneratedRoomsReady();
 // Sets the list up when its marker is absent: marker, empty list, variant counts.

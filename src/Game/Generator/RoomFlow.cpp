@@ -28,6 +28,11 @@ namespace {
 // Seconds the room count must hold still before generation counts as over.
 constexpr float kStableSeconds = 10.0f;
 constexpr float kMapSmall = 270.0f, kMapLarge = 960.0f;
+// What a frame that builds no room spends making rooms ahead, and how many of each it keeps.
+constexpr double kPrepareSeconds = 0.0002;
+constexpr float kGrowthOverSeconds = 2.0f;
+// The first rooms built all have three doors, often the same three: more of those are kept.
+constexpr std::size_t kRoomsKept = 2, kFirstRoomsKept = 3, kExitsKept = 1;
 const ZEK::Vector3 kFarAway{1000000.0f, 1000000.0f, 0.0f};
 
 // The damage and upgrade count of a weapon the player may lack (then the new-game values stay).
@@ -94,13 +99,51 @@ void RoomFlow::OnLevelStart() {
   done = false;
   failedExits.clear();
   noExitPlace = false;
+  generationOverSeen = false;
   levelCounter = LoadGameLevel();
   PreloadRooms(ZEK::GameEditor::Get()->GetCurrentLevelName());
 }
 
+RoomFlow::~RoomFlow() { ZEK::ArchetypeManager::Get()->DropPrepared(); }
+
+namespace {
+
+// The "Room Name" an archetype's room takes, which names its minimap tile.
+std::string RoomNameIn(const ZEK::json* tree) {
+  const ZEK::json* components = tree ? ZEK::FindKey(*tree, "components") : nullptr;
+  if (!components || !components->is_array()) return {};
+  for (const ZEK::json& component : *components)
+    if (ZEK::ReadString(component, "_type") == "DefaultRooms")
+      return ZEK::ReadString(component, "Room Name").substr(0, kRoomNameLength);
+  return {};
+}
+
+// Each room with its tile, in the order they are made: the three-door rooms (the first
+// built, several in a row) first, then every room once, then twice, then the exit rooms.
+void PlanLevelObjects(const std::vector<std::string>& rooms, const std::vector<std::string>& exits) {
+  ZEK::ArchetypeManager* archetypes = ZEK::ArchetypeManager::Get();
+  ZEK::Space* miniMap = ZEK::Scene::Get()->FindSpace("MiniMap");
+  const auto plan = [&](const std::vector<std::string>& names, std::size_t doors, std::size_t copies) {
+    for (const std::string& name : names) {
+      const std::string roomName = RoomNameIn(archetypes->Preload(name));
+      if (doors && roomName.size() != doors) continue;
+      archetypes->PlanPrepared(FirstSpace(), {name}, copies);
+      if (!roomName.empty()) archetypes->PlanPrepared(miniMap, {"Mini" + roomName}, copies);
+    }
+  };
+  plan(rooms, 3, kFirstRoomsKept);
+  plan(rooms, 0, 1);
+  plan(rooms, 0, kRoomsKept);
+  plan(exits, 0, kExitsKept);
+}
+
+}  // namespace
+
 // The rooms the level can make are read now, while it loads, rather than in the frames
-// that grow it.
+// that grow it; a generated level plans the objects its growing frames make ahead.
 void RoomFlow::PreloadRooms(const std::string& level) {
+  ZEK::ArchetypeManager* archetypes = ZEK::ArchetypeManager::Get();
+  archetypes->DropPrepared();
   if (level == "Forge" || level == "FirstForge" || level == "Rooms") return;
   std::vector<std::string> names{"X"};
   if (level == "FirstRoom") {
@@ -108,10 +151,40 @@ void RoomFlow::PreloadRooms(const std::string& level) {
   } else if (level == "Boss") {
     names.push_back("BossRoom");
   } else {
-    for (const std::string& room : RoomArchetypeNames(level)) names.push_back(room);
-    for (char c : kDoorLetters) names.push_back(std::string(1, c) + "+Exit" + ExitDigit(level) + "_1");
+    const std::vector<std::string> rooms = RoomArchetypeNames(level);
+    std::vector<std::string> exits;
+    for (char c : kDoorLetters) exits.push_back(ExitArchetype(c, level));
+    names.insert(names.end(), rooms.begin(), rooms.end());
+    names.insert(names.end(), exits.begin(), exits.end());
+    if (ZEK::GameEditor::Get()->playing) {
+      PlanLevelObjects(rooms, exits);
+    }
   }
-  for (const std::string& name : names) ZEK::ArchetypeManager::Get()->Preload(name);
+  for (const std::string& name : names) archetypes->Preload(name);
+}
+
+// After every update of the frame, so a frame that built a room is left alone. A room's
+// spawners build within about a second of it: once no room has come for two, only the exit
+// room is still to come, and the rooms made ahead go, one a frame, while the wait runs out.
+void RoomFlow::LateUpdate() {
+  if (!generationPending) {
+    // The exit rooms not used go from the frame after the one that placed the exit.
+    if (generationOverSeen) ZEK::ArchetypeManager::Get()->DropUnplanned(1);
+    ZEK::ArchetypeManager::Get()->RestrictPlan({});
+    generationOverSeen = true;
+    return;
+  }
+  if (RoomBuiltThisFrame()) return;
+  ZEK::ArchetypeManager* archetypes = ZEK::ArchetypeManager::Get();
+  if (stableTime < kGrowthOverSeconds) {
+    archetypes->PrepareStep(kPrepareSeconds);
+    return;
+  }
+  const std::string level = ZEK::GameEditor::Get()->GetCurrentLevelName();
+  std::vector<std::string> exits;
+  for (char c : kDoorLetters) exits.push_back(ExitArchetype(c, level));
+  archetypes->RestrictPlan(exits);
+  archetypes->DropUnplanned(1);
 }
 
 void RoomFlow::Update() {

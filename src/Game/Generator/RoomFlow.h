@@ -18,6 +18,11 @@
 // of the latest room whose loss leaves every other room reachable; only a
 // level where none of these can be done is left without an exit (one line).
 //
+// While a level grows, the frames that build no room make the rooms, exit rooms
+// and minimap tiles it can use ahead (ArchetypeManager::PrepareStep, a fraction
+// of a millisecond each); what is left over goes one object a frame after, or
+// with the component.
+//
 // It owns nothing; the exit room is held by handle. JSON: "Name" (always
 // "RoomFlow"); no IBase keys. The minimap drawing reads mapZoomed through the
 // game's hook.
@@ -40,8 +45,10 @@ class RoomFlow : public ZEK::Behavior {
   void FromJson(const ZEK::json& in) override;
   // Clears the counters; the level counter becomes "Game Level" of the progress file. The
   // room archetypes the level can make are read ahead.
+  ~RoomFlow() override;
   void OnLevelStart() override;
   void Update() override;
+  void LateUpdate() override;
   void Inspect() override;
 
   // Turns the level's latest dead-end room into the exit room once generation is over.
@@ -58,6 +65,7 @@ class RoomFlow : public ZEK::Behavior {
   ZEK::ObjectHandle exitRoom;         // the exit room; the last room in "FirstRoom" and "Boss", the first in forges
   std::set<std::string> failedExits;  // exit archetypes that could not be placed in this level
   bool noExitPlace = false;           // no dead end and no free door could take the exit room
+  bool generationOverSeen = false;    // a late update ran after generation ended
 
  private:
   void PreloadRooms(const std::string& level);

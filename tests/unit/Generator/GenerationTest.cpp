@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "Engine/Archetypes/ArchetypeManager.h"
 #include "GameFixture.h"
 #include "GenerationRun.h"
 
@@ -79,6 +80,39 @@ TEST_F(Generation, TheSameSeedBuildsTheSameLevel) {
     EXPECT_EQ(first.rooms[i].name, second.rooms[i].name) << i;
     EXPECT_EQ(first.rooms[i].x, second.rooms[i].x) << i;
     EXPECT_EQ(first.rooms[i].y, second.rooms[i].y) << i;
+  }
+}
+
+// Rooms made ahead and rooms read from their files when built give the same level, frame
+// for frame: the same rooms, places and doors.
+TEST_F(Generation, RoomsMadeAheadBuildTheSameLevelsAsRoomsReadWhenBuilt) {
+  using Ahead = GenerationTest::GenerationOptions::Ahead;
+  ZEK::ArchetypeManager* archetypes = ZEK::ArchetypeManager::Get();
+  for (const char* level : {"Gen2", "Gen3"}) {
+    SCOPED_TRACE(level);
+    GenerationTest::GenerationOptions options{kFrameTime};
+    options.roomsAhead = Ahead::None;
+    const std::size_t takenBefore = archetypes->PreparedTaken();
+    const auto read = GenerationTest::RunGeneration(level, 141, options);
+    EXPECT_EQ(archetypes->PreparedTaken(), takenBefore);
+    options.roomsAhead = Ahead::All;
+    const auto ahead = GenerationTest::RunGeneration(level, 141, options);
+    EXPECT_GE(archetypes->PreparedTaken(), takenBefore + ahead.rooms.size() / 2);
+    EXPECT_EQ(read.frames, ahead.frames);
+    ASSERT_EQ(read.rooms.size(), ahead.rooms.size());
+    for (std::size_t i = 0; i < read.rooms.size(); ++i) {
+      const auto &a = read.rooms[i], &b = ahead.rooms[i];
+      EXPECT_EQ(a.name, b.name) << i;
+      EXPECT_EQ(a.roomName, b.roomName) << i;
+      EXPECT_EQ(a.x, b.x) << i;
+      EXPECT_EQ(a.y, b.y) << i;
+      ASSERT_EQ(a.doors.size(), b.doors.size()) << i;
+      for (std::size_t d = 0; d < a.doors.size(); ++d) {
+        EXPECT_EQ(a.doors[d].name, b.doors[d].name) << i;
+        EXPECT_EQ(a.doors[d].linkedRoom, b.doors[d].linkedRoom) << i << " " << a.doors[d].name;
+        EXPECT_EQ(a.doors[d].linksBack, b.doors[d].linksBack) << i << " " << a.doors[d].name;
+      }
+    }
   }
 }
 
