@@ -125,7 +125,9 @@ std::vector<std::string> RoomResources(int digit) {
                                      "MiniMapExit.png",   "MiniMapPlayer.png"};
   for (const char* side : {"Top", "Bottom", "Left", "Right"})
     for (const char* state : {"Closed", "Open"}) images.push_back(std::string("Door_") + side + "_" + state + ".png");
-  if (digit == 0) images.insert(images.end(), {"keyboard_controlls_tutorial.png", "controller_controlls_tutorial.png", "DropArrow.png"});
+  if (digit == 0)
+    images.insert(images.end(),
+                  {"keyboard_controlls_tutorial.png", "controller_controlls_tutorial.png", "DropArrow.png"});
   std::set<std::string> keys;
   for (const std::string& image : images) keys.insert(ImageKey(image));
   std::vector<std::string> resources(keys.begin(), keys.end());
