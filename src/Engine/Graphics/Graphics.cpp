@@ -198,6 +198,11 @@ void Graphics::ForgetRenderable(const IComp* component) {
 
 void Graphics::ClearRenderLists() {
   for (auto& [space, list] : renderLists) list.clear();
+  // A space the scene no longer holds loses its entry: kept, every level change would add a
+  // level's worth of dead entries that each removal of a drawable walks.
+  const std::vector<Space*>& live = Scene::Get()->spaces;
+  std::erase_if(renderLists,
+                [&live](const auto& entry) { return std::find(live.begin(), live.end(), entry.first) == live.end(); });
   cameraLists.clear();
   ++removals;
 }

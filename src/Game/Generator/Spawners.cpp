@@ -51,9 +51,6 @@ void Spawners::OnLevelStart() {
     checker->spawner = ZEK::ObjectHandle(owner);
     checkers.emplace_back(child);
   }
-  if (checkers.empty())
-    ZEK::LogLine("Spawner \"%s\" of room \"%s\" has no checkers: it builds without seeing its neighbours",
-                 owner->GetName(), NameOf(owner->parent));
 }
 
 void Spawners::Update() {
@@ -130,6 +127,10 @@ ZEK::GameObject* Spawners::SpawnTutorialRoom() {
 
 ZEK::GameObject* Spawners::ChooseRoom() {
   MakeGeneratedRoomsReady();
+  // Only a choice by room code looks at the neighbours (the tutorial's and the boss's do not).
+  if (checkers.empty())
+    ZEK::LogLine("Spawner \"%s\" of room \"%s\" has no checkers: it builds without seeing its neighbours",
+                 owner ? owner->GetName() : "", owner ? NameOf(owner->parent) : "");
   for (const ZEK::ObjectHandle& handle : checkers) {
     const auto* checker = handle.Component<Checkers>();
     const int at = checker ? DirectionIndex(checker->checkDirection) : -1;

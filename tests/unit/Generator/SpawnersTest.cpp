@@ -79,6 +79,21 @@ TEST_F(Spawning, AChildWithoutCheckersIsLeftOutAndARoomThatCannotBeMadeIsGivenUp
   EXPECT_TRUE(spawner->spawned) << "the spawner gives up for good";
   EXPECT_EQ(GeneratedRooms.size(), 1u);
   EXPECT_TRUE(Logged("no room was made; its door stays shut"));
+  EXPECT_TRUE(Logged("has no checkers: it builds without seeing its neighbours"));
+}
+
+TEST_F(Spawning, TheBossLevelsSpawnerBuildsTheArenaWithoutCheckersAndWithoutALine) {
+  SetLevel("Boss");
+  SaveRoom("BossRoom", "Boss", "L");
+  ZEK::GameObject* gate = Room("BossGate", {}, "R", "R");
+  Generator::Spawners* spawner = AddSpawner(gate, 'R', false);
+  Lines();
+  Start(gate);
+  RunFrames(62);
+  EXPECT_TRUE(spawner->spawned);
+  ASSERT_EQ(GeneratedRooms.size(), 2u);
+  EXPECT_EQ(GeneratedRooms[1].Get()->name, "BossRoom");
+  EXPECT_FALSE(Logged("has no checkers")) << "the arena is not chosen by its neighbours";
 }
 
 TEST_F(Spawning, TheTutorialChainBuildsTuto2ThenTuto3) {

@@ -171,6 +171,15 @@ TEST_F(RenderLists, ClearKeepsSpaceKeysAndDropsCameraLists) {
   EXPECT_EQ(graphics->cameraLists.count(first), 1u);
 }
 
+TEST_F(RenderLists, ClearForgetsSpacesTheSceneNoLongerHolds) {
+  Space gone;  // never in the scene, as a space a level change deleted
+  graphics->GetRenderList(&gone);
+  graphics->GetRenderList(other);
+  for (int change = 0; change < 3; ++change) graphics->ClearRenderLists();
+  EXPECT_EQ(graphics->renderLists.count(&gone), 0u);
+  EXPECT_EQ(graphics->renderLists.count(other), 1u) << "a live space keeps its empty list";
+}
+
 TEST_F(RenderLists, SpriteJsonReadsOnlyItsOwnKeys) {
   json in;
   ASSERT_TRUE(ParseJson(R"({"Name": "Renderable", "Texture Name": ".\\data\\Images\\Nothing.png",
