@@ -161,9 +161,6 @@ void ResetEngine() {
   ZEK::CollisionSystem::Destroy();
   ZEK::Graphics::Get()->ClearRenderLists();
   ZEK::Scene::Get()->Reset();
-  // The lists of the spaces just deleted: kept, they would pile up over thousands of runs
-  // and every walk of the render lists would slow down with them.
-  ZEK::Graphics::Get()->renderLists.clear();
   MakeGeneratedRoomsReady();
   ClearGeneratedRooms();
   ZEK::SetRandom15Source(nullptr);
