@@ -28,15 +28,6 @@ void ResetGeneratedRooms() {
   ClearGeneratedRooms();
 }
 
-// At every level start, before its behaviours start: the list forgets what an earlier start
-// listed (a play from the editor after another play, a second run in one process), destroying
-// nothing (what is alive belongs to the scene), and generation is pending again.
-void BeginGeneration() {
-  MakeGeneratedRoomsReady();
-  GeneratedRooms.clear();
-  ClearGeneratedRooms();  // with nothing listed: the timer, the tables and the pending flag
-}
-
 void RefreshPlayerRoom(GameObject* player) {
   if (auto* controller = player->GetComponent<PlayerController>()) controller->UpdateCurrentRoom();
 }
@@ -75,7 +66,8 @@ void InstallGame() {
   hooks.mapExpanded = MapZoomed;
   hooks.levelStart = [] {
     ResetForgeFlags();
-    BeginGeneration();
+    // A play from the editor after another, or a second run in one process, starts afresh.
+    ForgetGeneratedRooms();
   };
   InstallGameHooks(std::move(hooks));
 }

@@ -55,12 +55,16 @@ void ClearGeneratedRooms() {
   ready = false;
 }
 
-void ResetGenerationState() {
+void ForgetGeneratedRooms() {
   GeneratedRooms.clear();
   GenerationTimer = GenerationTimerState();
   generationPending = true;
-  exitDoorLetter = 'L';
   ClearRoomVariantCounts();
   ready = false;
+}
+
+void ResetGenerationState() {
+  ForgetGeneratedRooms();
+  exitDoorLetter = 'L';
   buildsThisFrame = 0;
 }

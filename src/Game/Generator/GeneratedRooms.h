@@ -47,6 +47,9 @@ std::vector<ZEK::GameObject*> LiveGeneratedRooms();
 // When ready: destroys every listed room, empties the list and both variant tables, stops
 // and zeroes the timer, sets generationPending and removes the marker. Nothing when not ready.
 void ClearGeneratedRooms();
+// Forgets the listed rooms without destroying them (what is alive belongs to the scene): the
+// timer, the variant tables and the pending flag start again.
+void ForgetGeneratedRooms();
 // The generator's program-start state, destroying nothing: for a new run of the game in the
 // same process, whose scene no longer holds the listed rooms.
 void ResetGenerationState();
